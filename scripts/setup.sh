@@ -25,6 +25,8 @@ packages=(
     openbox
     # the GPS benchmark's comparison
     libimage-exiftool-perl
+    # independent readers of the exported tracks in tests
+    gpsbabel libxml2-utils python3
 )
 
 missing=()
