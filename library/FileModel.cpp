@@ -82,6 +82,10 @@ QVariant FileModel::data(const QModelIndex &index, int role) const
         return entry.time;
     case SizeRole:
         return entry.size;
+    case Qt::AccessibleTextRole:
+        return entry.fileName;
+    case Qt::AccessibleDescriptionRole:
+        return tr("Video in the playlist. The button at the right end of the row removes it.");
     default:
         return QVariant();
     }

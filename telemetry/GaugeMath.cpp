@@ -2,6 +2,7 @@
 
 #include "VideoMessage.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 #include <algorithm>
@@ -32,12 +33,14 @@ QString distanceReadout(double nauticalMiles, int speedUnit)
 
 QString speedCaption(int speedUnit)
 {
-    return speedUnit == 0 ? QStringLiteral("KM/H") : QStringLiteral("MPH");
+    return speedUnit == 0 ? QCoreApplication::translate("SpeedDial", "KM/H")
+                          : QCoreApplication::translate("SpeedDial", "MPH");
 }
 
 QString distanceCaption(int speedUnit)
 {
-    return speedUnit == 0 ? QStringLiteral("KM") : QStringLiteral("Miles");
+    return speedUnit == 0 ? QCoreApplication::translate("SpeedDial", "KM")
+                          : QCoreApplication::translate("SpeedDial", "Miles");
 }
 
 double markerAngle(const QString &knots, int speedUnit)

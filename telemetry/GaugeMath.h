@@ -20,6 +20,7 @@ double speedUnitFactor(int speedUnit);
 QString speedReadout(const QString &knots, int speedUnit);
 // factor x nautical miles with two decimals.
 QString distanceReadout(double nauticalMiles, int speedUnit);
+// Unit names in the installed language (context "SpeedDial").
 QString speedCaption(int speedUnit);
 QString distanceCaption(int speedUnit);
 // Clockwise rotation of the marker picture (bar pointing up): 1.125 degrees

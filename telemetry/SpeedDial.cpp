@@ -113,12 +113,12 @@ void SpeedDial::paintEvent(QPaintEvent *event)
                 GaugeMath::speedReadout(m_speedText, m_speedUnit), 18,
                 GaugeMath::speedCaption(m_speedUnit));
     drawReadout(painter, QRect(w / 2 - r2, g.cy - 14, r2, 28),
-                GaugeMath::speedReadout(m_maxText, m_speedUnit), 13, QStringLiteral("Max"));
+                GaugeMath::speedReadout(m_maxText, m_speedUnit), 13, tr("Max"));
     drawReadout(painter, QRect(g.cx, g.cy - 14, r2, 28),
                 GaugeMath::distanceReadout(m_distance, m_speedUnit), 13,
                 GaugeMath::distanceCaption(m_speedUnit));
     drawReadout(painter, QRect(0, g.cy + r2 - 43, w, 28),
-                GaugeMath::speedReadout(m_avgText, m_speedUnit), 13, QStringLiteral("Avg"));
+                GaugeMath::speedReadout(m_avgText, m_speedUnit), 13, tr("Avg"));
 
     const QPixmap &marker = m_marker.fitted(QSize(g.markerSize, g.markerSize));
     painter.translate(g.cx, g.cy);

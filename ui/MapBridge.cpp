@@ -7,6 +7,8 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QStackedWidget>
 
 #include <cmath>
@@ -24,6 +26,14 @@ MapBridge::MapBridge(int mapType, ScriptRunner runScript, SpeedDial *speedView,
 void MapBridge::keep(const VideoMessage &record)
 {
     m_record = std::make_unique<VideoMessage>(record);
+}
+
+void MapBridge::translatePage()
+{
+    // A JSON array quotes the text safely for the script.
+    const QByteArray quoted = QJsonDocument(QJsonArray {tr("Map tiles are unavailable")})
+                                  .toJson(QJsonDocument::Compact);
+    m_runScript(QStringLiteral("setNoticeText(%1[0]);").arg(QString::fromUtf8(quoted)));
 }
 
 void MapBridge::clearRecord()

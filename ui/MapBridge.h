@@ -2,6 +2,8 @@
 
 #include "VideoMessage.h"
 
+#include <QCoreApplication>
+
 #include <functional>
 #include <memory>
 
@@ -16,6 +18,8 @@ class SpeedDial;
 // loaded they are lost, which the page contract allows.
 class MapBridge
 {
+    Q_DECLARE_TR_FUNCTIONS(MapBridge)
+
 public:
     using ScriptRunner = std::function<void(const QString &script)>;
 
@@ -31,6 +35,9 @@ public:
     void drawTrack();
     // The gauge, compass and marker for one position report.
     void follow(int second);
+    // Puts the offline notice into the page in the installed language; the
+    // window calls this when the page has loaded and on a language change.
+    void translatePage();
     // Forgets the current record (its playback was stopped or removed).
     void clearRecord();
 

@@ -155,6 +155,7 @@ void ZemkoView::createWebView()
     connect(webView, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (ok) {
             qDebug().noquote() << "地图加载完成";
+            mapBridge->translatePage();
             // A recording opened while the page was loading lost its track.
             starPlayNotification();
         } else
@@ -280,6 +281,8 @@ void ZemkoView::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(QStringLiteral("ZEMKO Player"));
         applyFontToChildren(this);
+        if (mapBridge)
+            mapBridge->translatePage();
     }
     QWidget::changeEvent(event);
 }
@@ -421,7 +424,7 @@ HudView *ZemkoView::showHint(const QString &title, const QString &text, int page
 QStringList ZemkoView::chooseMediaFiles(const QString &startDirectory)
 {
     return QFileDialog::getOpenFileNames(this, QString(), startDirectory,
-                                         QStringLiteral("*.mp4 *.mov *.ts"));
+                                         tr("Videos (%1)").arg(QStringLiteral("*.mp4 *.mov *.ts")));
 }
 
 void ZemkoView::on_addFilesTop_clicked()

@@ -1,5 +1,6 @@
 // Shared body of the map pages. The player drives a page in one direction
-// only: it runs updateMarkerPosition(...) and drawPolyLinePath(...) in it.
+// only: it runs updateMarkerPosition(...), drawPolyLinePath(...) and
+// setNoticeText(...) (the offline notice in the user's language) in it.
 // Each page passes its tile source and how its arguments read as positions.
 (function () {
     'use strict';
@@ -89,12 +90,18 @@
             fitTrack();
         };
 
+        window.setNoticeText = function (text) {
+            if (typeof text === 'string' && text.length > 0)
+                notice.textContent = text;
+        };
+
         // Read-only view of what the page shows, for tests and diagnostics.
         window.mapPageState = function () {
             return {
                 points: trackPoints.length,
                 marker: lastSent ? {lat: lastSent.lat, lng: lastSent.lng} : null,
-                tilesUnavailable: notice.style.display === 'block'
+                tilesUnavailable: notice.style.display === 'block',
+                notice: notice.textContent
             };
         };
 

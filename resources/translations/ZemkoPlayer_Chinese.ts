@@ -2,81 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AboutView</name>
+    <message>
+        <source>check_Updata</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>ZEMKO_web</source>
+        <translation>ZEMKO 官网</translation>
+    </message>
+    <message>
+        <source>ZEMKO_Help</source>
+        <translation>帮助与支持</translation>
+    </message>
+    <message>
+        <source>ZEMKO_connect_us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>ZEMKO_Apbout_Player</source>
+        <translation>关于播放器</translation>
+    </message>
+</context>
+<context>
+    <name>FileModel</name>
+    <message>
+        <source>Video in the playlist. The button at the right end of the row removes it.</source>
+        <translation>播放列表中的视频。行右端的按钮可将其移除。</translation>
+    </message>
+</context>
+<context>
     <name>HudView</name>
     <message>
         <source>China</source>
+        <comment>简体中文</comment>
         <translation>简体中文</translation>
     </message>
     <message>
         <source>TraditionalChinese</source>
+        <comment>繁体中文</comment>
         <translation>繁体中文</translation>
     </message>
     <message>
         <source>English</source>
+        <comment>英语</comment>
         <translation>English</translation>
     </message>
     <message>
         <source>Arabic</source>
+        <comment>阿拉伯语</comment>
         <translation>اللغة العربية</translation>
     </message>
     <message>
         <source>German</source>
+        <comment>德国</comment>
         <translation>Deutsch</translation>
     </message>
     <message>
         <source>Greek</source>
+        <comment>希腊语</comment>
         <translation>Ελληνικά</translation>
     </message>
     <message>
         <source>Japanese</source>
+        <comment>日本語</comment>
         <translation>日本語</translation>
     </message>
     <message>
         <source>Hebrew</source>
+        <comment>希伯来</comment>
         <translation>עברית</translation>
     </message>
     <message>
         <source>Italian</source>
+        <comment>意大利</comment>
         <translation>Italiano</translation>
     </message>
     <message>
         <source>Korean</source>
+        <comment>韩语</comment>
         <translation>한국어</translation>
     </message>
     <message>
         <source>Polish</source>
+        <comment>波兰语</comment>
         <translation>Polski</translation>
     </message>
     <message>
         <source>Russian</source>
+        <comment>俄语</comment>
         <translation>Русский</translation>
     </message>
     <message>
         <source>Slovakia</source>
+        <comment>斯洛伐克</comment>
         <translation>Slovenčina</translation>
     </message>
     <message>
         <source>Thai</source>
+        <comment>泰国语</comment>
         <translation>ภาษาไทย</translation>
     </message>
     <message>
         <source>Turkish</source>
+        <comment>土耳其</comment>
         <translation>Türkçe</translation>
     </message>
     <message>
         <source>Ukrainian</source>
+        <comment>乌克兰</comment>
         <translation>Українська</translation>
     </message>
     <message>
         <source>Dutch</source>
+        <comment>荷兰</comment>
         <translation>Nederlands</translation>
     </message>
     <message>
         <source>Czech</source>
+        <comment>捷克语</comment>
         <translation>Čeština</translation>
     </message>
     <message>
         <source>Vietnamese</source>
+        <comment>越南语</comment>
         <translation>Tiếng Việt</translation>
     </message>
     <message>
@@ -168,6 +217,14 @@
         <comment>通用提示</comment>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>关闭此窗口</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>
@@ -177,26 +234,37 @@
     </message>
 </context>
 <context>
-    <name>AboutView</name>
+    <name>MapBridge</name>
     <message>
-        <source>check_Updata</source>
-        <translation>检查更新</translation>
+        <source>Map tiles are unavailable</source>
+        <translation>地图瓦片无法加载</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedDial</name>
+    <message>
+        <source>KM/H</source>
+        <translation>公里/时</translation>
     </message>
     <message>
-        <source>ZEMKO_web</source>
-        <translation>ZEMKO 官网</translation>
+        <source>MPH</source>
+        <translation>英里/时</translation>
     </message>
     <message>
-        <source>ZEMKO_Help</source>
-        <translation>帮助与支持</translation>
+        <source>KM</source>
+        <translation>公里</translation>
     </message>
     <message>
-        <source>ZEMKO_connect_us</source>
-        <translation>联系我们</translation>
+        <source>Miles</source>
+        <translation>英里</translation>
     </message>
     <message>
-        <source>ZEMKO_Apbout_Player</source>
-        <translation>关于播放器</translation>
+        <source>Max</source>
+        <translation>最高</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <translation>平均</translation>
     </message>
 </context>
 <context>
@@ -342,6 +410,146 @@
     <message>
         <source>aboutTextContent1</source>
         <translation>ZEMKO播放器专为您的行车记录仪设计，提供高效的视频播放与管理。本播放器可播放和编辑录制的视频，同时在地图上实时显示位置信息。</translation>
+    </message>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>视频文件 (%1)</translation>
+    </message>
+    <message>
+        <source>aboutTextContent2</source>
+        <translation>版权所有 © ZEMKO，保留所有权利。</translation>
+    </message>
+    <message>
+        <source>aboutTextContent3</source>
+        <translation>官方网站：www.zemko.com</translation>
+    </message>
+    <message>
+        <source>aboutTextContent4</source>
+        <translation>如遇问题，请发送邮件至 support@zemko.com</translation>
+    </message>
+    <message>
+        <source>Add video files to the playlist</source>
+        <translation>将视频文件添加到播放列表</translation>
+    </message>
+    <message>
+        <source>Save a picture of the current frame</source>
+        <translation>保存当前画面的截图</translation>
+    </message>
+    <message>
+        <source>Switch the channel layout</source>
+        <translation>切换通道布局</translation>
+    </message>
+    <message>
+        <source>Open the settings</source>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Open the help menu</source>
+        <translation>打开帮助菜单</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>播放进度</translation>
+    </message>
+    <message>
+        <source>Drag to move through the video</source>
+        <translation>拖动以跳转视频位置</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Show the volume slider</source>
+        <translation>显示音量滑块</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Show the zoom slider</source>
+        <translation>显示缩放滑块</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>Choose the playback speed</source>
+        <translation>选择播放速度</translation>
+    </message>
+    <message>
+        <source>Previous video</source>
+        <translation>上一段</translation>
+    </message>
+    <message>
+        <source>Play the previous video in the playlist</source>
+        <translation>播放列表中的上一段视频</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>上一帧</translation>
+    </message>
+    <message>
+        <source>Step back one frame</source>
+        <translation>后退一帧</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>播放/暂停</translation>
+    </message>
+    <message>
+        <source>Start or pause playback</source>
+        <translation>开始或暂停播放</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>下一帧</translation>
+    </message>
+    <message>
+        <source>Step forward one frame</source>
+        <translation>前进一帧</translation>
+    </message>
+    <message>
+        <source>Next video</source>
+        <translation>下一段</translation>
+    </message>
+    <message>
+        <source>Play the next video in the playlist</source>
+        <translation>播放列表中的下一段视频</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Show the video full screen or return</source>
+        <translation>全屏显示视频或退出全屏</translation>
+    </message>
+    <message>
+        <source>Remove all files from the playlist</source>
+        <translation>从播放列表中删除所有文件</translation>
+    </message>
+    <message>
+        <source>Save a copy of the selected video</source>
+        <translation>另存所选视频的副本</translation>
+    </message>
+    <message>
+        <source>Sort playlist</source>
+        <translation>列表排序</translation>
+    </message>
+    <message>
+        <source>Choose the order of the playlist</source>
+        <translation>选择播放列表的排列顺序</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>Recorded videos; choose one to play it</source>
+        <translation>已添加的视频，选择一个即可播放</translation>
     </message>
 </context>
 </TS>

@@ -2,81 +2,130 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AboutView</name>
+    <message>
+        <source>check_Updata</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>ZEMKO_web</source>
+        <translation>ZEMKO Website</translation>
+    </message>
+    <message>
+        <source>ZEMKO_Help</source>
+        <translation>Help &amp; Support</translation>
+    </message>
+    <message>
+        <source>ZEMKO_connect_us</source>
+        <translation>Contact Us</translation>
+    </message>
+    <message>
+        <source>ZEMKO_Apbout_Player</source>
+        <translation>About Player</translation>
+    </message>
+</context>
+<context>
+    <name>FileModel</name>
+    <message>
+        <source>Video in the playlist. The button at the right end of the row removes it.</source>
+        <translation>Video in the playlist. The button at the right end of the row removes it.</translation>
+    </message>
+</context>
+<context>
     <name>HudView</name>
     <message>
         <source>China</source>
+        <comment>简体中文</comment>
         <translation>简体中文</translation>
     </message>
     <message>
         <source>TraditionalChinese</source>
+        <comment>繁体中文</comment>
         <translation>繁体中文</translation>
     </message>
     <message>
         <source>English</source>
+        <comment>英语</comment>
         <translation>English</translation>
     </message>
     <message>
         <source>Arabic</source>
+        <comment>阿拉伯语</comment>
         <translation>اللغة العربية</translation>
     </message>
     <message>
         <source>German</source>
+        <comment>德国</comment>
         <translation>Deutsch</translation>
     </message>
     <message>
         <source>Greek</source>
+        <comment>希腊语</comment>
         <translation>Ελληνικά</translation>
     </message>
     <message>
         <source>Japanese</source>
+        <comment>日本語</comment>
         <translation>日本語</translation>
     </message>
     <message>
         <source>Hebrew</source>
+        <comment>希伯来</comment>
         <translation>עברית</translation>
     </message>
     <message>
         <source>Italian</source>
+        <comment>意大利</comment>
         <translation>Italiano</translation>
     </message>
     <message>
         <source>Korean</source>
+        <comment>韩语</comment>
         <translation>한국어</translation>
     </message>
     <message>
         <source>Polish</source>
+        <comment>波兰语</comment>
         <translation>Polski</translation>
     </message>
     <message>
         <source>Russian</source>
+        <comment>俄语</comment>
         <translation>Русский</translation>
     </message>
     <message>
         <source>Slovakia</source>
+        <comment>斯洛伐克</comment>
         <translation>Slovenčina</translation>
     </message>
     <message>
         <source>Thai</source>
+        <comment>泰国语</comment>
         <translation>ภาษาไทย</translation>
     </message>
     <message>
         <source>Turkish</source>
+        <comment>土耳其</comment>
         <translation>Türkçe</translation>
     </message>
     <message>
         <source>Ukrainian</source>
+        <comment>乌克兰</comment>
         <translation>Українська</translation>
     </message>
     <message>
         <source>Dutch</source>
+        <comment>荷兰</comment>
         <translation>Nederlands</translation>
     </message>
     <message>
         <source>Czech</source>
+        <comment>捷克语</comment>
         <translation>Čeština</translation>
     </message>
     <message>
         <source>Vietnamese</source>
+        <comment>越南语</comment>
         <translation>Tiếng Việt</translation>
     </message>
     <message>
@@ -168,6 +217,14 @@
         <comment>通用提示</comment>
         <translation>Reminder</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Close this window</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>
@@ -177,26 +234,37 @@
     </message>
 </context>
 <context>
-    <name>AboutView</name>
+    <name>MapBridge</name>
     <message>
-        <source>check_Updata</source>
-        <translation>Check for Updates</translation>
+        <source>Map tiles are unavailable</source>
+        <translation>Map tiles are unavailable</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedDial</name>
+    <message>
+        <source>KM/H</source>
+        <translation>KM/H</translation>
     </message>
     <message>
-        <source>ZEMKO_web</source>
-        <translation>ZEMKO Website</translation>
+        <source>MPH</source>
+        <translation>MPH</translation>
     </message>
     <message>
-        <source>ZEMKO_Help</source>
-        <translation>Help &amp; Support</translation>
+        <source>KM</source>
+        <translation>KM</translation>
     </message>
     <message>
-        <source>ZEMKO_connect_us</source>
-        <translation>Contact Us</translation>
+        <source>Miles</source>
+        <translation>Miles</translation>
     </message>
     <message>
-        <source>ZEMKO_Apbout_Player</source>
-        <translation>About Player</translation>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Avg</source>
+        <translation>Avg</translation>
     </message>
 </context>
 <context>
@@ -342,6 +410,146 @@
     <message>
         <source>aboutTextContent1</source>
         <translation>The ZEMKO player is designed for your dash cam, providing efficient video playback and management. This player allows playback and editing of recorded videos, while displaying real-time location information on the map. </translation>
+    </message>
+    <message>
+        <source>Videos (%1)</source>
+        <translation>Videos (%1)</translation>
+    </message>
+    <message>
+        <source>aboutTextContent2</source>
+        <translation>Copyright © ZEMKO. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>aboutTextContent3</source>
+        <translation>Official website: www.zemko.com</translation>
+    </message>
+    <message>
+        <source>aboutTextContent4</source>
+        <translation>Found a problem? Please write to support@zemko.com</translation>
+    </message>
+    <message>
+        <source>Add video files to the playlist</source>
+        <translation>Add video files to the playlist</translation>
+    </message>
+    <message>
+        <source>Save a picture of the current frame</source>
+        <translation>Save a picture of the current frame</translation>
+    </message>
+    <message>
+        <source>Switch the channel layout</source>
+        <translation>Switch the channel layout</translation>
+    </message>
+    <message>
+        <source>Open the settings</source>
+        <translation>Open the settings</translation>
+    </message>
+    <message>
+        <source>Open the help menu</source>
+        <translation>Open the help menu</translation>
+    </message>
+    <message>
+        <source>Playback position</source>
+        <translation>Playback position</translation>
+    </message>
+    <message>
+        <source>Drag to move through the video</source>
+        <translation>Drag to move through the video</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Show the volume slider</source>
+        <translation>Show the volume slider</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Show the zoom slider</source>
+        <translation>Show the zoom slider</translation>
+    </message>
+    <message>
+        <source>Playback speed</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>Choose the playback speed</source>
+        <translation>Choose the playback speed</translation>
+    </message>
+    <message>
+        <source>Previous video</source>
+        <translation>Previous video</translation>
+    </message>
+    <message>
+        <source>Play the previous video in the playlist</source>
+        <translation>Play the previous video in the playlist</translation>
+    </message>
+    <message>
+        <source>Previous frame</source>
+        <translation>Previous frame</translation>
+    </message>
+    <message>
+        <source>Step back one frame</source>
+        <translation>Step back one frame</translation>
+    </message>
+    <message>
+        <source>Play/Pause</source>
+        <translation>Play/Pause</translation>
+    </message>
+    <message>
+        <source>Start or pause playback</source>
+        <translation>Start or pause playback</translation>
+    </message>
+    <message>
+        <source>Next frame</source>
+        <translation>Next frame</translation>
+    </message>
+    <message>
+        <source>Step forward one frame</source>
+        <translation>Step forward one frame</translation>
+    </message>
+    <message>
+        <source>Next video</source>
+        <translation>Next video</translation>
+    </message>
+    <message>
+        <source>Play the next video in the playlist</source>
+        <translation>Play the next video in the playlist</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Show the video full screen or return</source>
+        <translation>Show the video full screen or return</translation>
+    </message>
+    <message>
+        <source>Remove all files from the playlist</source>
+        <translation>Remove all files from the playlist</translation>
+    </message>
+    <message>
+        <source>Save a copy of the selected video</source>
+        <translation>Save a copy of the selected video</translation>
+    </message>
+    <message>
+        <source>Sort playlist</source>
+        <translation>Sort playlist</translation>
+    </message>
+    <message>
+        <source>Choose the order of the playlist</source>
+        <translation>Choose the order of the playlist</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Recorded videos; choose one to play it</source>
+        <translation>Recorded videos; choose one to play it</translation>
     </message>
 </context>
 </TS>
