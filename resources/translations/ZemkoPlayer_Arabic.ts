@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>جميع الحقوق محفوظة.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع الرسمي:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>هل واجهت مشكلة؟ راسلنا على:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>لقطة شاشة</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>تم حفظ ملف لقطة الشاشة</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>عرض الآن</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>تعيين</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>تعذّر التقاط الصورة، قد يكون الملف تالفًا</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>يُرجى تعيين مجلد حفظ لقطات الشاشة</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>جارٍ نسخ الملفات...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>جارٍ نسخ: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>تعذّر نسخ الملفات التالية:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>لم يتمكن أي برنامج من فتح هذا العنوان. انسخه إلى متصفحك:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation>版权所有 © ZEMKO，保留所有权利。</translation>
+        <translation>版权所有。</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation>官方网站：www.zemko.com</translation>
+        <translation>官方网站：</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation>如遇问题，请发送邮件至 support@zemko.com</translation>
+        <translation>遇到问题？请发邮件给我们：</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation>已添加的视频，选择一个即可播放</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>截图</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>截图文件已保存</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>立即查看</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>截图失败，文件可能已损坏</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>请设置截图文件的保存路径</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>正在复制文件...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>正在复制：</translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>以下文件复制失败：</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>没有程序能打开此地址，请复制到浏览器中打开：</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechna práva vyhrazena.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficiální web:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Našli jste problém? Napište nám:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Snímek</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Snímek byl uložen</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Nastavit</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Snímek se nepodařilo pořídit, soubor může být poškozený</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Nastavte složku pro ukládání snímků</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Kopírování souborů...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Kopíruje se: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Následující soubory se nepodařilo zkopírovat:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Adresu se nepodařilo otevřít. Zkopírujte ji do prohlížeče:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle rechten voorbehouden.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Officiële website:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Een probleem gevonden? Mail ons:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Momentopname</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>De momentopname is opgeslagen</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Nu bekijken</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Instellen</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Momentopname mislukt, het bestand is mogelijk beschadigd</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Stel de map in waarin momentopnamen worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Bestanden kopiëren...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Kopiëren: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>De volgende bestanden konden niet worden gekopieerd:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Geen programma kon dit adres openen. Kopieer het naar je browser:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation>Copyright © ZEMKO. All rights reserved.</translation>
+        <translation>All rights reserved.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation>Official website: www.zemko.com</translation>
+        <translation>Official website:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation>Found a problem? Please write to support@zemko.com</translation>
+        <translation>Found a problem? Write to us:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation>Recorded videos; choose one to play it</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Snapshot</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>The screenshot file has been saved</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>View Now</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Screenshot failed, the file may be damaged</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Please set the save path for the screenshot file</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Copying files...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Copying:</translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>The following files failed to copy:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>No program could open this address. Copy it into your browser:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Offizielle Website:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Problem gefunden? Schreiben Sie uns:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Schnappschuss</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Der Schnappschuss wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Jetzt ansehen</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Festlegen</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Schnappschuss fehlgeschlagen, die Datei ist möglicherweise beschädigt</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Bitte legen Sie den Speicherordner für Schnappschüsse fest</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Dateien werden kopiert...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Kopiere: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Folgende Dateien konnten nicht kopiert werden:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Kein Programm konnte diese Adresse öffnen. Kopieren Sie sie in Ihren Browser:</translation>
     </message>
 </context>
 </TS>

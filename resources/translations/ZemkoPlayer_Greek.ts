@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Με την επιφύλαξη παντός δικαιώματος.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Επίσημος ιστότοπος:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Βρήκατε πρόβλημα; Γράψτε μας:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Στιγμιότυπο</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Το στιγμιότυπο αποθηκεύτηκε</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Προβολή τώρα</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Ορισμός</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Το στιγμιότυπο απέτυχε, το αρχείο ίσως είναι κατεστραμμένο</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Ορίστε τον φάκελο αποθήκευσης των στιγμιοτύπων</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Αντιγραφή αρχείων...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Αντιγραφή: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Δεν ήταν δυνατή η αντιγραφή των εξής αρχείων:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Κανένα πρόγραμμα δεν άνοιξε αυτή τη διεύθυνση. Αντιγράψτε τη στον περιηγητή σας:</translation>
     </message>
 </context>
 </TS>

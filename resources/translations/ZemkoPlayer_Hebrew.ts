@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>כל הזכויות שמורות.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>האתר הרשמי:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>נתקלת בבעיה? כתבו לנו:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>צילום מסך</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>צילום המסך נשמר</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>הצג עכשיו</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>הגדר</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>צילום המסך נכשל, ייתכן שהקובץ פגום</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>יש להגדיר תיקייה לשמירת צילומי מסך</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>מעתיק קבצים...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>מעתיק: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>לא ניתן היה להעתיק את הקבצים הבאים:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>אף תוכנה לא הצליחה לפתוח את הכתובת. העתיקו אותה לדפדפן:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i diritti riservati.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito ufficiale:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai trovato un problema? Scrivici:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Istantanea</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>L'istantanea è stata salvata</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Mostra ora</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Imposta</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Istantanea non riuscita, il file potrebbe essere danneggiato</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Imposta la cartella in cui salvare le istantanee</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Copia dei file in corso...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Copia di: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Impossibile copiare i seguenti file:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Nessun programma ha potuto aprire questo indirizzo. Copialo nel browser:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>無断転載を禁じます。</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>公式サイト：</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>問題が見つかりましたか？ご連絡先：</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>スナップショット</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>スナップショットを保存しました</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>今すぐ表示</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>スナップショットに失敗しました。ファイルが破損している可能性があります</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>スナップショットの保存先を設定してください</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>ファイルをコピーしています...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>コピー中：</translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>次のファイルをコピーできませんでした：</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>このアドレスを開けるプログラムがありません。ブラウザーにコピーしてください：</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 권리 보유.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>공식 웹사이트:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>문제가 있나요? 이메일로 알려 주세요:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>스냅샷</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>스냅샷 파일을 저장했습니다</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>지금 보기</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>스냅샷에 실패했습니다. 파일이 손상되었을 수 있습니다</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>스냅샷 저장 폴더를 설정하세요</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>파일을 복사하는 중...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>복사 중: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>다음 파일을 복사하지 못했습니다:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>이 주소를 열 수 있는 프로그램이 없습니다. 브라우저에 복사해 여세요:</translation>
     </message>
 </context>
 </TS>

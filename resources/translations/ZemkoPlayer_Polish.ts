@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficjalna strona:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz problem? Napisz do nas:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Zrzut klatki</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Zrzut klatki został zapisany</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Pokaż teraz</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Ustaw</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Nie udało się zrobić zrzutu, plik może być uszkodzony</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Ustaw folder zapisu zrzutów klatek</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Kopiowanie plików...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Kopiowanie: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Nie udało się skopiować następujących plików:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Żaden program nie otworzył tego adresu. Skopiuj go do przeglądarki:</translation>
     </message>
 </context>
 </TS>

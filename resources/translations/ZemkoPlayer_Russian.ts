@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Все права защищены.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Официальный сайт:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Нашли ошибку? Напишите нам:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Снимок кадра</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Снимок кадра сохранён</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Указать</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Не удалось сделать снимок, файл может быть повреждён</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Укажите папку для сохранения снимков</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Копирование файлов...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Копируется: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Не удалось скопировать следующие файлы:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Не удалось открыть адрес. Скопируйте его в браузер:</translation>
     </message>
 </context>
 </TS>

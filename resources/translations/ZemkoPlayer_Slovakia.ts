@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Všetky práva vyhradené.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Oficiálna stránka:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Našli ste problém? Napíšte nám:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Snímka</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Snímka bola uložená</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Zobraziť</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Nastaviť</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Snímku sa nepodarilo uložiť, súbor môže byť poškodený</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Nastavte priečinok na ukladanie snímok</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Kopírujú sa súbory...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Kopíruje sa: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Nasledujúce súbory sa nepodarilo skopírovať:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Adresu sa nepodarilo otvoriť. Skopírujte ju do prehliadača:</translation>
     </message>
 </context>
 </TS>

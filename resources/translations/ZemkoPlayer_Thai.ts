@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>สงวนลิขสิทธิ์</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บไซต์ทางการ:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>พบปัญหา? ติดต่อเราได้ที่:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>ภาพนิ่ง</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>บันทึกภาพนิ่งแล้ว</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>ดูตอนนี้</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>ตั้งค่า</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>จับภาพไม่สำเร็จ ไฟล์อาจเสียหาย</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>โปรดตั้งค่าโฟลเดอร์สำหรับบันทึกภาพนิ่ง</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>กำลังคัดลอกไฟล์...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>กำลังคัดลอก: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>ไม่สามารถคัดลอกไฟล์ต่อไปนี้:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>ไม่มีโปรแกรมใดเปิดที่อยู่นี้ได้ โปรดคัดลอกไปเปิดในเบราว์เซอร์:</translation>
     </message>
 </context>
 </TS>

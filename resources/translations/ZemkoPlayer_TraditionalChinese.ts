@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>版權所有。</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>官方網站：</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>遇到問題？請寄信給我們：</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>截圖</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>截圖檔案已儲存</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>立即查看</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>截圖失敗，檔案可能已損壞</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>請設定截圖檔案的儲存路徑</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>正在複製檔案...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>正在複製：</translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>以下檔案複製失敗：</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>沒有程式能開啟此位址，請複製到瀏覽器中開啟：</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm hakları saklıdır.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Resmî web sitesi:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir sorun mu buldunuz? Bize yazın:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Anlık görüntü</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Anlık görüntü kaydedildi</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Şimdi göster</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Ayarla</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Anlık görüntü alınamadı, dosya bozuk olabilir</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Lütfen anlık görüntülerin kaydedileceği klasörü ayarlayın</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Dosyalar kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Kopyalanıyor: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Aşağıdaki dosyalar kopyalanamadı:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Bu adresi açabilecek bir program yok. Tarayıcınıza kopyalayın:</translation>
     </message>
 </context>
 </TS>

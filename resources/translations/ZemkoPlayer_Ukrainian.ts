@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі права захищено.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Офіційний сайт:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайшли проблему? Напишіть нам:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Знімок кадру</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Знімок кадру збережено</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Вказати</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Не вдалося зробити знімок, файл може бути пошкоджено</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Вкажіть теку для збереження знімків</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Копіювання файлів...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Копіюється: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Не вдалося скопіювати такі файли:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Не вдалося відкрити адресу. Скопіюйте її в браузер:</translation>
     </message>
 </context>
 </TS>

@@ -417,15 +417,15 @@
     </message>
     <message>
         <source>aboutTextContent2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bảo lưu mọi quyền.</translation>
     </message>
     <message>
         <source>aboutTextContent3</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web chính thức:</translation>
     </message>
     <message>
         <source>aboutTextContent4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gặp sự cố? Hãy viết cho chúng tôi:</translation>
     </message>
     <message>
         <source>Add video files to the playlist</source>
@@ -550,6 +550,46 @@
     <message>
         <source>Recorded videos; choose one to play it</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cutVideoImage_Title</source>
+        <translation>Chụp ảnh</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_succeed</source>
+        <translation>Đã lưu ảnh chụp</translation>
+    </message>
+    <message>
+        <source>goto_See</source>
+        <translation>Xem ngay</translation>
+    </message>
+    <message>
+        <source>jumpPage_Set</source>
+        <translation>Thiết lập</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_Fail</source>
+        <translation>Chụp ảnh thất bại, tệp có thể bị hỏng</translation>
+    </message>
+    <message>
+        <source>cutVideoImage_content_setSavePath</source>
+        <translation>Vui lòng chọn thư mục lưu ảnh chụp</translation>
+    </message>
+    <message>
+        <source>copyingFile</source>
+        <translation>Đang sao chép tệp...</translation>
+    </message>
+    <message>
+        <source>copyingPreass</source>
+        <translation>Đang sao chép: </translation>
+    </message>
+    <message>
+        <source>copyfilesname</source>
+        <translation>Không sao chép được các tệp sau:</translation>
+    </message>
+    <message>
+        <source>openLink_Failed</source>
+        <translation>Không có chương trình nào mở được địa chỉ này. Hãy sao chép vào trình duyệt:</translation>
     </message>
 </context>
 </TS>
