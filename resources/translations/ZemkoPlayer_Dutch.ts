@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>截图</source>
-        <translation>Foto</translation>
+        <translation>Momentopname</translation>
     </message>
     <message>
         <source>切换</source>
@@ -374,7 +374,7 @@
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation>Wilt u alle bestanden verwijderen?</translation>
+        <translation>Wil je alle bestanden verwijderen?</translation>
     </message>
     <message>
         <source>delete</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation>Het bestand bestaat mogelijk niet meer. Wilt u alle bestanden verwijderen?</translation>
+        <translation>Het bestand bestaat mogelijk niet meer. Wil je alle bestanden verwijderen?</translation>
     </message>
     <message>
         <source>playFile_Failed</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation>De ZEMKO-speler is ontworpen voor uw dashcam en biedt efficiënte weergave en beheer van video&apos;s. Met deze speler kunt u opgenomen video&apos;s afspelen en bewerken, terwijl de actuele locatie in realtime op de kaart wordt weergegeven. </translation>
+        <translation>De ZEMKO-speler is ontworpen voor je dashcam en biedt efficiënte weergave en beheer van video&apos;s. Met deze speler kun je opgenomen video&apos;s afspelen en bewerken, terwijl de actuele locatie in realtime op de kaart wordt weergegeven. </translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Foto van het huidige beeld opslaan</translation>
+        <translation>Momentopname van het huidige beeld opslaan</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>

@@ -294,7 +294,7 @@
     </message>
     <message>
         <source>截图</source>
-        <translation>Standbild</translation>
+        <translation>Schnappschuss</translation>
     </message>
     <message>
         <source>切换</source>
@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Standbild des aktuellen Bildes speichern</translation>
+        <translation>Schnappschuss des aktuellen Bildes speichern</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
