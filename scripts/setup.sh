@@ -27,6 +27,10 @@ packages=(
     libimage-exiftool-perl
     # independent readers of the exported tracks in tests
     gpsbabel libxml2-utils python3
+    # release: validators of the menu entry and metainfo, manual page check,
+    # the Debian package (CPack computes its dependencies with dpkg-shlibdeps,
+    # which needs file), and the clean Debian root of scripts/test-package.sh
+    desktop-file-utils appstream groff-base dpkg-dev file mmdebstrap
 )
 
 missing=()

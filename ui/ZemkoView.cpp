@@ -21,6 +21,7 @@
 #include "PlaylistIntake.h"
 #include "RecordStore.h"
 #include "RoundedDialog.h"
+#include "RuntimeFolders.h"
 #include "ScopedTransaction.h"
 #include "SettingsValue.h"
 #include "ToolHud.h"
@@ -173,8 +174,7 @@ void ZemkoView::createWebView()
     const int mapType = AppManager::instance()->mapType();
     const QString page
         = mapType == 1 ? QStringLiteral("baidu_map.html") : QStringLiteral("google_map.html");
-    webView->load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
-                                      + QStringLiteral("/Html/") + page));
+    webView->load(QUrl::fromLocalFile(RuntimeFolders().sharedPath(QStringLiteral("Html/") + page)));
 
     mapBridge = std::make_unique<MapBridge>(
         mapType,
