@@ -3,6 +3,7 @@
 #include "CrashWorkspace.h"
 #include "MinidumpWriter.h"
 #include "SafeText.h"
+#include "ThreadSnapshot.h"
 
 #include <atomic>
 #include <cerrno>
@@ -70,6 +71,7 @@ struct CrashHandler::Installed
     std::string folder;
     Callback callback = nullptr;
     std::unique_ptr<CrashWorkspace> workspace;
+    std::unique_ptr<ThreadSnapshot> snapshot;
     std::unique_ptr<char[]> alternateStack;
     stack_t previousStack = {};
     struct sigaction previous[signalCount] = {};
@@ -122,7 +124,7 @@ bool CrashHandler::Installed::writeDump(const CrashContext &crash)
     bool written = false;
     const int fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0) {
-        MinidumpWriter writer(*workspace);
+        MinidumpWriter writer(*workspace, snapshot.get());
         written = writer.write(fd, crash);
         written = ::close(fd) == 0 && written;
         // A cut dump (a full disk) is of no use to anybody.
@@ -168,6 +170,7 @@ CrashHandler::CrashHandler(const std::string &dumpFolder, Callback callback)
     installed.callback = callback;
     installed.workspace.reset(new CrashWorkspace);
     MinidumpWriter::prepare(*installed.workspace);
+    installed.snapshot = std::make_unique<ThreadSnapshot>(CrashWorkspace::maxThreads);
 
     installed.alternateStack.reset(new char[alternateStackSize]);
     stack_t stack = {};

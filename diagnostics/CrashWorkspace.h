@@ -18,8 +18,10 @@ struct CrashWorkspace
     static constexpr size_t maxModules = 2048;
     static constexpr size_t maxBuildId = 64;
     static constexpr size_t maxNameUnits = 4096;
-    // The crashing thread's stack is cut at this size (a stack overflow).
+    // The crashing thread's stack is cut at this size (a stack overflow), the
+    // other threads' at the smaller one.
     static constexpr size_t maxStack = 1024 * 1024;
+    static constexpr size_t maxOtherStack = 256 * 1024;
 
     struct Module
     {
@@ -34,6 +36,8 @@ struct CrashWorkspace
     MemoryMap::Mapping mappings[maxMappings];
     char names[namesSize];
     uint32_t threads[maxThreads];
+    minidump::LocationDescriptor contexts[maxThreads];
+    minidump::MemoryDescriptor stacks[maxThreads];
     Module modules[maxModules];
     uint16_t nameUnits[maxNameUnits + 1];
 

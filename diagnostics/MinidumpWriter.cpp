@@ -5,6 +5,7 @@
 #include "ElfBuildId.h"
 #include "MemoryMap.h"
 #include "SafeText.h"
+#include "ThreadSnapshot.h"
 
 #include <cerrno>
 #include <cstring>
@@ -58,8 +59,47 @@ bool fillContext(minidump::ContextAmd64 &out, const ucontext_t *uc)
     }
     return true;
 }
+
+bool fillContext(minidump::ContextAmd64 &out, const ThreadSnapshot::Thread &thread)
+{
+    const struct user_regs_struct &r = thread.registers;
+    out.contextFlags = minidump::contextAmd64Full;
+    out.rax = r.rax;
+    out.rbx = r.rbx;
+    out.rcx = r.rcx;
+    out.rdx = r.rdx;
+    out.rsi = r.rsi;
+    out.rdi = r.rdi;
+    out.rbp = r.rbp;
+    out.rsp = r.rsp;
+    out.r8 = r.r8;
+    out.r9 = r.r9;
+    out.r10 = r.r10;
+    out.r11 = r.r11;
+    out.r12 = r.r12;
+    out.r13 = r.r13;
+    out.r14 = r.r14;
+    out.r15 = r.r15;
+    out.rip = r.rip;
+    out.eflags = uint32_t(r.eflags);
+    out.cs = uint16_t(r.cs);
+    out.ss = uint16_t(r.ss);
+    out.ds = uint16_t(r.ds);
+    out.es = uint16_t(r.es);
+    out.fs = uint16_t(r.fs);
+    out.gs = uint16_t(r.gs);
+    static_assert(sizeof(thread.floatingPoint) == sizeof(out.fltSave), "FXSAVE area");
+    std::memcpy(out.fltSave, &thread.floatingPoint, sizeof(out.fltSave));
+    out.mxCsr = thread.floatingPoint.mxcsr;
+    return true;
+}
 #else
 bool fillContext(minidump::ContextAmd64 &, const ucontext_t *)
+{
+    return false;
+}
+
+bool fillContext(minidump::ContextAmd64 &, const ThreadSnapshot::Thread &)
 {
     return false;
 }
@@ -110,7 +150,7 @@ void appendString(DumpFile &file, const uint16_t *units, size_t count)
 
 // The stack from the stack pointer (and its red zone) up to the end of its
 // mapping. After a stack overflow the pointer can lie in the guard gap below.
-bool stackRange(const MemoryMap &map, uintptr_t sp, uintptr_t &start, uintptr_t &end)
+bool stackRange(const MemoryMap &map, uintptr_t sp, size_t limit, uintptr_t &start, uintptr_t &end)
 {
     const MemoryMap::Mapping *stack = map.find(sp);
     if (!stack) {
@@ -124,15 +164,16 @@ bool stackRange(const MemoryMap &map, uintptr_t sp, uintptr_t &start, uintptr_t 
         return false;
     start = sp - redZone > stack->start && sp > redZone ? sp - redZone : stack->start;
     end = stack->end;
-    if (end - start > CrashWorkspace::maxStack)
-        end = start + CrashWorkspace::maxStack;
+    if (end - start > limit)
+        end = start + limit;
     return end > start;
 }
 
 } // namespace
 
-MinidumpWriter::MinidumpWriter(CrashWorkspace &workspace)
+MinidumpWriter::MinidumpWriter(CrashWorkspace &workspace, ThreadSnapshot *snapshot)
     : m_workspace(workspace)
+    , m_snapshot(snapshot)
 {
 }
 
@@ -279,47 +320,63 @@ bool MinidumpWriter::write(int fd, const CrashContext &crash)
     MemoryMap map(ws.mappings, CrashWorkspace::maxMappings, ws.names, CrashWorkspace::namesSize);
     map.read(ws.buffer, CrashWorkspace::bufferSize);
 
-    // The crashing thread: its registers and its stack.
-    minidump::ContextAmd64 context = {};
-    minidump::LocationDescriptor contextAt = {};
-    if (crash.context && fillContext(context, crash.context))
-        contextAt = file.append(&context, sizeof context);
-    file.align();
-    minidump::MemoryDescriptor stack = {};
-    uintptr_t stackStart = 0, stackEnd = 0;
-    if (contextAt.dataSize && stackRange(map, uintptr_t(context.rsp), stackStart, stackEnd)) {
-        stack.startOfMemoryRange = stackStart;
-        stack.memory
-            = file.append(reinterpret_cast<const void *>(stackStart), stackEnd - stackStart);
+    // The threads, the crashing one first: registers, then stacks.
+    uint32_t threadCount = readThreadIds();
+    uint32_t *threads = ws.threads;
+    uint32_t found = threadCount;
+    for (uint32_t i = 0; i < threadCount && found == threadCount; ++i)
+        found = threads[i] == uint32_t(crash.threadId) ? i : found;
+    if (found < threadCount)
+        threads[found] = threads[0];
+    else if (threadCount == 0 || threadCount < CrashWorkspace::maxThreads)
+        threads[threadCount++] = threads[0];
+    threads[0] = uint32_t(crash.threadId);
+    const bool others = m_snapshot && m_snapshot->capture(threads, threadCount, crash.threadId);
+
+    minidump::LocationDescriptor crashContext = {};
+    uint32_t ranges = 0;
+    for (uint32_t i = 0; i < threadCount; ++i) {
+        minidump::ContextAmd64 context = {};
+        bool known = false;
+        if (i == 0)
+            known = crash.context && fillContext(context, crash.context);
+        else if (const ThreadSnapshot::Thread *stopped
+                 = others ? m_snapshot->find(threads[i]) : nullptr)
+            known = fillContext(context, *stopped);
+        ws.contexts[i]
+            = known ? file.append(&context, sizeof context) : minidump::LocationDescriptor {};
+        ws.stacks[i] = {};
+        uintptr_t start = 0, end = 0;
+        const size_t limit = i == 0 ? CrashWorkspace::maxStack : CrashWorkspace::maxOtherStack;
+        if (known && stackRange(map, uintptr_t(context.rsp), limit, start, end)) {
+            ws.stacks[i].startOfMemoryRange = start;
+            ws.stacks[i].memory = file.append(reinterpret_cast<const void *>(start), end - start);
+            ++ranges;
+        }
         file.align();
     }
+    crashContext = ws.contexts[0];
 
-    // The thread list: the crashing thread first, the others by id.
-    const uint32_t threadCount = readThreadIds();
-    uint32_t listed = 1;
-    for (uint32_t i = 0; i < threadCount; ++i)
-        listed += ws.threads[i] != uint32_t(crash.threadId) ? 1 : 0;
-    minidump::LocationDescriptor threadList = file.append(&listed, sizeof listed);
-    minidump::Thread thread = {};
-    thread.threadId = uint32_t(crash.threadId);
-    thread.stack = stack;
-    thread.threadContext = contextAt;
-    file.append(&thread, sizeof thread);
+    minidump::LocationDescriptor threadList = file.append(&threadCount, sizeof threadCount);
     for (uint32_t i = 0; i < threadCount; ++i) {
-        if (ws.threads[i] == uint32_t(crash.threadId))
-            continue;
-        thread = {};
-        thread.threadId = ws.threads[i];
+        minidump::Thread thread = {};
+        thread.threadId = threads[i];
+        thread.stack = ws.stacks[i];
+        thread.threadContext = ws.contexts[i];
         file.append(&thread, sizeof thread);
     }
     threadList.dataSize = file.position() - threadList.rva;
     directory[streams++] = {minidump::threadListStream, threadList};
     file.align();
+    // The stacks are copied: the other threads may run on.
+    if (m_snapshot)
+        m_snapshot->release();
 
-    const uint32_t ranges = stack.memory.dataSize ? 1 : 0;
     minidump::LocationDescriptor memoryList = file.append(&ranges, sizeof ranges);
-    if (ranges)
-        file.append(&stack, sizeof stack);
+    for (uint32_t i = 0; i < threadCount; ++i) {
+        if (ws.stacks[i].memory.dataSize)
+            file.append(&ws.stacks[i], sizeof ws.stacks[i]);
+    }
     memoryList.dataSize = file.position() - memoryList.rva;
     directory[streams++] = {minidump::memoryListStream, memoryList};
     file.align();
@@ -331,7 +388,7 @@ bool MinidumpWriter::write(int fd, const CrashContext &crash)
         exception.exceptionRecord.exceptionFlags = uint32_t(crash.info->si_code);
         exception.exceptionRecord.exceptionAddress = uint64_t(uintptr_t(crash.info->si_addr));
     }
-    exception.threadContext = contextAt;
+    exception.threadContext = crashContext;
     directory[streams++] = {minidump::exceptionStream, file.append(&exception, sizeof exception)};
     file.align();
 

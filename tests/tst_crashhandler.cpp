@@ -69,12 +69,13 @@ void TestCrashHandler::initTestCase()
 
 QString TestCrashHandler::lldb(const QString &dump)
 {
-    const CrashRun run = CrashRun::run(m_lldb,
-                                       {QStringLiteral("--batch"), QStringLiteral("--no-lldbinit"),
-                                        QStringLiteral("--core"), dump, QStringLiteral("-o"),
-                                        QStringLiteral("thread backtrace -c 40"),
-                                        QStringLiteral("-o"), QStringLiteral("image list")},
-                                       {}, 120000);
+    const CrashRun run = CrashRun::run(
+        m_lldb,
+        {QStringLiteral("--batch"), QStringLiteral("--no-lldbinit"), QStringLiteral("--core"), dump,
+         QStringLiteral("-o"), QStringLiteral("thread backtrace -c 40"), QStringLiteral("-o"),
+         QStringLiteral("image list"), QStringLiteral("-o"),
+         QStringLiteral("thread backtrace all -c 40")},
+        {}, 120000);
     return QString::fromUtf8(run.output);
 }
 
@@ -83,29 +84,35 @@ void TestCrashHandler::crashLeavesADumpThatLldbReads_data()
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("signal");
     QTest::addColumn<QString>("function");
+    // A function on the stack of another thread, read through its registers.
+    QTest::addColumn<QString>("otherThread");
     QTest::addRow("null write") << QStringLiteral("null-write") << SIGSEGV
-                                << QStringLiteral("crashByNullWrite");
-    QTest::addRow("abort") << QStringLiteral("abort") << SIGABRT << QStringLiteral("crashByAbort");
+                                << QStringLiteral("crashByNullWrite") << QString();
+    QTest::addRow("abort") << QStringLiteral("abort") << SIGABRT << QStringLiteral("crashByAbort")
+                           << QString();
     QTest::addRow("division by zero")
-        << QStringLiteral("division") << SIGFPE << QStringLiteral("crashByDivision");
-    QTest::addRow("illegal instruction") << QStringLiteral("illegal-instruction") << SIGILL
-                                         << QStringLiteral("crashByIllegalInstruction");
+        << QStringLiteral("division") << SIGFPE << QStringLiteral("crashByDivision") << QString();
+    QTest::addRow("illegal instruction")
+        << QStringLiteral("illegal-instruction") << SIGILL
+        << QStringLiteral("crashByIllegalInstruction") << QString();
     QTest::addRow("uncaught exception") << QStringLiteral("uncaught-exception") << SIGABRT
-                                        << QStringLiteral("crashByUncaughtException");
-    QTest::addRow("worker thread")
-        << QStringLiteral("worker-thread") << SIGSEGV << QStringLiteral("workerThatCrashes");
+                                        << QStringLiteral("crashByUncaughtException") << QString();
+    QTest::addRow("worker thread") << QStringLiteral("worker-thread") << SIGSEGV
+                                   << QStringLiteral("workerThatCrashes") << QStringLiteral("main");
     // The handler runs on the alternate stack.
-    QTest::addRow("stack overflow")
-        << QStringLiteral("stack-overflow") << SIGSEGV << QStringLiteral("overflowTheStack");
+    QTest::addRow("stack overflow") << QStringLiteral("stack-overflow") << SIGSEGV
+                                    << QStringLiteral("overflowTheStack") << QString();
     // One dump, the other thread waits for the end.
     QTest::addRow("two threads at once")
-        << QStringLiteral("two-threads") << SIGSEGV << QStringLiteral("crashTogether");
+        << QStringLiteral("two-threads") << SIGSEGV << QStringLiteral("crashTogether")
+        << QStringLiteral("crashTogether");
     // The log's lock is held: the handler needs none.
-    QTest::addRow("inside the message handler") << QStringLiteral("in-message-handler") << SIGSEGV
-                                                << QStringLiteral("crashingMessageHandler");
+    QTest::addRow("inside the message handler")
+        << QStringLiteral("in-message-handler") << SIGSEGV
+        << QStringLiteral("crashingMessageHandler") << QString();
     // A dump on request, without a crash.
     QTest::addRow("written on request")
-        << QStringLiteral("write-dump") << 0 << QStringLiteral("main");
+        << QStringLiteral("write-dump") << 0 << QStringLiteral("main") << QString();
 }
 
 void TestCrashHandler::crashLeavesADumpThatLldbReads()
@@ -113,6 +120,7 @@ void TestCrashHandler::crashLeavesADumpThatLldbReads()
     QFETCH(QString, mode);
     QFETCH(int, signal);
     QFETCH(QString, function);
+    QFETCH(QString, otherThread);
 
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("crashes"));
@@ -147,6 +155,15 @@ void TestCrashHandler::crashLeavesADumpThatLldbReads()
         const QString reason = QStringLiteral("stop reason = signal SIG")
             + QString::fromLatin1(sigabbrev_np(signal));
         QVERIFY2(debugger.contains(reason), qPrintable(debugger));
+    }
+    if (!otherThread.isEmpty()) {
+        const int second = debugger.indexOf(QStringLiteral("  thread #2"));
+        QVERIFY2(second > 0, qPrintable(debugger.right(3000)));
+        const QString stack = debugger.mid(second).section(QStringLiteral("thread #3"), 0, 0);
+        const QRegularExpression otherFrame(
+            QStringLiteral("frame #\\d+: 0x[0-9a-f]+ \\S+`(\\(anonymous namespace\\)::)?%1\\b")
+                .arg(otherThread));
+        QVERIFY2(otherFrame.match(stack).hasMatch(), qPrintable(stack.left(3000)));
     }
     QVERIFY2(debugger.contains(QStringLiteral(" " CRASH_CHILD_PATH)), qPrintable(debugger));
     QVERIFY2(debugger.contains(QStringLiteral("/libc.so.6")), qPrintable(debugger));
