@@ -6,7 +6,8 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
 //       bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg]
 //                      [--compose-only] [--window WxH] [--native-views]
-//                      [--vlc-arg ARG]... [--no-views] FILE...
+//                      [--vlc-arg ARG]... [--no-views] [--video-path=gl|raster]
+//                      FILE...
 //
 // --compose-only puts views in that take the frames but draw nothing: the
 // figures then give the floor that composition and frame delivery set.
@@ -16,12 +17,16 @@
 // argument to every channel's libvlc instance, to try libvlc's options.
 // --no-views counts the frames and lets them go at once: the floor that
 // libvlc and its picture callbacks set without any drawing or composition.
+// --video-path forces the views' path, as in the player; by default the
+// renderer string chooses.
 
 #include "AllocatorTuning.h"
 #include "ComposeOnlyView.h"
 #include "PlayObject.h"
 #include "ProcessFigures.h"
+#include "ProcessVideoPath.h"
 #include "RepaintCounter.h"
+#include "VideoPathChooser.h"
 #include "VideoRender.h"
 #include "ZemkoResources.h"
 
@@ -95,7 +100,8 @@ int main(int argc, char **argv)
     releaseLargeBuffersOnFree();
     QApplication app(argc, argv);
     initZemkoResources();
-    QStringList arguments = app.arguments().mid(1);
+    const VideoPath path = ProcessVideoPath::choose(app.arguments());
+    QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
     int seconds = 60;
     int sample = 10;
     bool withFfmpeg = true;
@@ -133,7 +139,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
                      "usage: bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg] "
                      "[--compose-only] [--window WxH] [--native-views] [--vlc-arg ARG]... "
-                     "[--no-views] FILE...\n");
+                     "[--no-views] [--video-path=gl|raster] FILE...\n");
         return 2;
     }
     // The channels log every negotiation and event; keep the figures readable.
@@ -182,10 +188,7 @@ int main(int argc, char **argv)
             view = blank;
         } else {
             auto *render = new VideoRender(&window);
-            QObject::connect(player, &PlayObject::initTexture, render, &VideoRender::initTexture);
-            QObject::connect(player, &PlayObject::updateTexture2D, render,
-                             &VideoRender::updateTexture2D);
-            QObject::connect(player, &PlayObject::cleanLayer, render, &VideoRender::closeTexture2D);
+            render->attach(player);
             channel.statistics = [render] {
                 return render->statistics();
             };
@@ -206,6 +209,7 @@ int main(int argc, char **argv)
     for (Channel &channel : channels)
         channel.player->setMedia(channel.file);
 
+    std::printf("video path: %s\n", qPrintable(VideoPathChooser::name(path)));
     std::printf("time_s  rss_mb  cpu_s\n");
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {
