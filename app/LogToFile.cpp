@@ -72,10 +72,3 @@ LogToFile::~LogToFile()
     state.stream.flush();
     state.file.close();
 }
-
-int LogToFile::fileDescriptor()
-{
-    LogState &state = logState();
-    QMutexLocker locker(&state.lock);
-    return state.file.isOpen() ? state.file.handle() : -1;
-}

@@ -4,18 +4,12 @@
 #include "LogToFile.h"
 #include "PlaylistIntake.h"
 #include "PowerInhibitor.h"
-#include "ProcessVideoPath.h"
-#include "QBreakpadHandler.h"
-#include "SystemInfoThread.h"
-#include "TestCrash.h"
-#include "VideoPathChooser.h"
 #include "ZemkoResources.h"
 #include "ZemkoView.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSize>
@@ -48,23 +42,7 @@ int main(int argc, char *argv[])
 
     PowerInhibitor powerInhibitor(QCoreApplication::applicationName());
 
-    // Dumps go beside the executable; an installed player cannot write there.
-    QBreakpadHandler *crashHandler = QBreakpadHandler::instance();
-    crashHandler->setLogFileDescriptor(LogToFile::fileDescriptor());
-    if (!crashHandler->setDumpPath(QStringLiteral("crashes")))
-        crashHandler->setDumpPath(QDir(dataDirectory()).filePath(QStringLiteral("crashes")));
-
-    // The probe deletes itself when finished; a quit stops what still runs.
-    QPointer<SystemInfoThread> systemInfo = new SystemInfoThread;
-    QObject::connect(systemInfo, &QThread::finished, systemInfo, &QObject::deleteLater);
-    systemInfo->start();
-    QObject::connect(
-        &app, &QCoreApplication::aboutToQuit, &app,
-        [systemInfo] { SystemInfoThread::handleQuit(systemInfo); }, Qt::DirectConnection);
-
     AppManager::instance();
-    // Once, before the first video view exists.
-    ProcessVideoPath::choose(app.arguments());
 
     const QRect screen = QApplication::primaryScreen()->geometry();
     qDebug() << "屏幕大小：" << screen.width() << "*" << screen.height();
@@ -84,14 +62,11 @@ int main(int argc, char *argv[])
                          size.width(), size.height());
         view.show();
         // "Open with" and the command line add files as the add dialog does.
-        const QStringList files
-            = PlaylistIntake::mediaFiles(VideoPathChooser::withoutOption(app.arguments().mid(1)));
+        const QStringList files = PlaylistIntake::mediaFiles(app.arguments().mid(1));
         if (!files.isEmpty())
             QTimer::singleShot(0, &view, [&view, files] { view.openFiles(files); });
-        scheduleTestCrashFromEnvironment();
         result = app.exec();
     }
     settings.reset();
-    systemInfo.clear();
     return result;
 }

@@ -6,8 +6,7 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
 //       bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg]
 //                      [--compose-only] [--window WxH] [--native-views]
-//                      [--vlc-arg ARG]... [--no-views] [--video-path=gl|raster]
-//                      FILE...
+//                      [--vlc-arg ARG]... [--no-views] FILE...
 //
 // --compose-only puts views in that take the frames but draw nothing: the
 // figures then give the floor that composition and frame delivery set.
@@ -17,16 +16,12 @@
 // argument to every channel's libvlc instance, to try libvlc's options.
 // --no-views counts the frames and lets them go at once: the floor that
 // libvlc and its picture callbacks set without any drawing or composition.
-// --video-path forces the views' path, as in the player; by default the
-// renderer string chooses.
 
 #include "AllocatorTuning.h"
 #include "ComposeOnlyView.h"
 #include "PlayObject.h"
 #include "ProcessFigures.h"
-#include "ProcessVideoPath.h"
 #include "RepaintCounter.h"
-#include "VideoPathChooser.h"
 #include "VideoRender.h"
 #include "ZemkoResources.h"
 
@@ -100,8 +95,7 @@ int main(int argc, char **argv)
     releaseLargeBuffersOnFree();
     QApplication app(argc, argv);
     initZemkoResources();
-    const VideoPath path = ProcessVideoPath::choose(app.arguments());
-    QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
+    QStringList arguments = app.arguments().mid(1);
     int seconds = 60;
     int sample = 10;
     bool withFfmpeg = true;
@@ -139,7 +133,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
                      "usage: bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg] "
                      "[--compose-only] [--window WxH] [--native-views] [--vlc-arg ARG]... "
-                     "[--no-views] [--video-path=gl|raster] FILE...\n");
+                     "[--no-views] FILE...\n");
         return 2;
     }
     // The channels log every negotiation and event; keep the figures readable.
@@ -188,7 +182,10 @@ int main(int argc, char **argv)
             view = blank;
         } else {
             auto *render = new VideoRender(&window);
-            render->attach(player);
+            QObject::connect(player, &PlayObject::initTexture, render, &VideoRender::initTexture);
+            QObject::connect(player, &PlayObject::updateTexture2D, render,
+                             &VideoRender::updateTexture2D);
+            QObject::connect(player, &PlayObject::cleanLayer, render, &VideoRender::closeTexture2D);
             channel.statistics = [render] {
                 return render->statistics();
             };
@@ -209,7 +206,6 @@ int main(int argc, char **argv)
     for (Channel &channel : channels)
         channel.player->setMedia(channel.file);
 
-    std::printf("video path: %s\n", qPrintable(VideoPathChooser::name(path)));
     std::printf("time_s  rss_mb  cpu_s\n");
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {

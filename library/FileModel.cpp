@@ -5,11 +5,10 @@
 #include "FileUtils.h"
 #include "PSLSubThread.h"
 #include "RecordStore.h"
-#include "RecordingNavigator.h"
 #include "ScopedTransaction.h"
-#include "SortOrder.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <algorithm>
@@ -77,7 +76,8 @@ QVariant FileModel::data(const QModelIndex &index, int role) const
     const PlaylistEntry &entry = m_shown.at(index.row());
     switch (role) {
     case ThumbnailRole:
-        return entry.thumbnail;
+        return m_unreadable.contains(entry.path) ? QStringLiteral(":/Resources/unreadable.png")
+                                                 : entry.thumbnail;
     case FileNameRole:
         return entry.fileName;
     case TimeRole:
@@ -88,8 +88,6 @@ QVariant FileModel::data(const QModelIndex &index, int role) const
         return entry.fileName;
     case Qt::AccessibleDescriptionRole:
         return tr("Video in the playlist. The button at the right end of the row removes it.");
-    case RecordedAtRole:
-        return entry.recordedAt;
     default:
         return QVariant();
     }
@@ -121,15 +119,23 @@ void FileModel::loadFromStore()
         qDeleteAll(fresh);
         return;
     }
-    // Rows of earlier versions carry no recording time.
-    for (DbModel *row : qAsConst(fresh)) {
-        if (!row->recording.isValid())
-            row->recording = m_preferences.recordingTime
-                ? m_preferences.recordingTime(row->path)
-                : RecordingTime::fromNameOrModified(row->path);
+    switch (provided(m_preferences.sortOrder)) {
+    case 0:
+    case 4:
+        sortListData(fresh, QStringLiteral("time"), false);
+        break;
+    case 1:
+        sortListData(fresh, QStringLiteral("fileName"), true);
+        break;
+    case 2:
+        sortListData(fresh, QStringLiteral("fileName"), false);
+        break;
+    case 3:
+        sortListData(fresh, QStringLiteral("time"), true);
+        break;
+    default:
+        break;
     }
-    const SortOrder order = SortOrder::fromSetting(provided(m_preferences.sortOrder));
-    sortListData(fresh, order.criterion(), order.ascending());
     beginResetModel();
     clearRows();
     {
@@ -157,9 +163,8 @@ void FileModel::loadNextBatch()
         const QString thumbnail = CmdModel::thumbnailFile(directory, row->path);
         if (!pathExists(thumbnail))
             newJobs << ThumbnailJob {i, row->path};
-        batch << PlaylistEntry {
-            thumbnail, row->fileName, normalizeChannelName(row->fileName), row->time,
-            row->size, row->path,     row->recording.start().toLocalTime()};
+        batch << PlaylistEntry {thumbnail, row->fileName, normalizeChannelName(row->fileName),
+                                row->time, row->size,     row->path};
     }
     if (batch.isEmpty())
         return;
@@ -218,7 +223,13 @@ QStringList FileModel::siblingFiles(const QString &path, const QString &pairingN
             && entry.pairingName != pairingName)
             siblings << entry.path;
     }
-    std::sort(siblings.begin(), siblings.end());
+    // By camera (front, rear, interior), so a two-channel mode shows the
+    // rear and not the interior; plain text only among unknown roles.
+    std::sort(siblings.begin(), siblings.end(), [](const QString &a, const QString &b) {
+        const int roleA = channelRole(QFileInfo(a).fileName());
+        const int roleB = channelRole(QFileInfo(b).fileName());
+        return roleA != roleB ? roleA < roleB : a < b;
+    });
     QStringList result;
     for (const QString &sibling : qAsConst(siblings)) {
         if (result.size() >= limit)
@@ -235,6 +246,15 @@ void FileModel::thumbnailReady(int row, const QString &mediaPath)
     // model is gone by then.
     QMetaObject::invokeMethod(
         this, [this, row, mediaPath] { repaintThumbnail(row, mediaPath); }, Qt::QueuedConnection);
+}
+
+void FileModel::thumbnailFailed(int row, const QString &mediaPath)
+{
+    {
+        QMutexLocker locker(&m_lock);
+        m_unreadable.insert(mediaPath);
+    }
+    thumbnailReady(row, mediaPath);
 }
 
 void FileModel::repaintThumbnail(int row, const QString &mediaPath)
@@ -274,55 +294,17 @@ QString FileModel::getOtherFileName(const QString &originalString) const
 void FileModel::sortListData(QList<DbModel *> &allListData, const QString &sortCriteria,
                              bool ascending)
 {
-    SortOrder::sort(allListData, sortCriteria, ascending);
-}
-
-int FileModel::storedIndexOf(const QString &path) const
-{
-    for (int i = 0; i < m_allRows.size(); ++i) {
-        if (m_allRows.at(i)->path == path)
-            return i;
-    }
-    return -1;
-}
-
-int FileModel::showThrough(int index)
-{
-    if (index < 0 || index >= m_allRows.size())
-        return -1;
-    // The sibling search looks at shown rows only.
-    int furthest = index;
-    const QVector<int> siblings = RecordingNavigator(m_allRows).members(index);
-    for (int sibling : siblings)
-        furthest = std::max(furthest, sibling);
-    while (m_shown.size() <= furthest) {
-        const int before = m_shown.size();
-        loadNextBatch();
-        if (m_shown.size() == before)
-            break;
-    }
-    return index < m_shown.size() ? index : -1;
-}
-
-int FileModel::recordingRow(const QString &path, int step)
-{
-    const int current = storedIndexOf(path);
-    if (current < 0)
-        return -1;
-    return showThrough(RecordingNavigator(m_allRows).step(current, step));
-}
-
-int FileModel::continuationRow(const QString &path, qint64 durationMs)
-{
-    const int current = storedIndexOf(path);
-    if (current < 0)
-        return -1;
-    return showThrough(RecordingNavigator(m_allRows).continuation(current, durationMs));
-}
-
-int FileModel::rowOfPath(const QString &path)
-{
-    return showThrough(storedIndexOf(path));
+    QString DbModel::*key = nullptr;
+    if (sortCriteria == QLatin1String("fileName"))
+        key = &DbModel::fileName;
+    else if (sortCriteria == QLatin1String("time"))
+        key = &DbModel::time;
+    else
+        return;
+    std::sort(allListData.begin(), allListData.end(),
+              [key, ascending](const DbModel *a, const DbModel *b) {
+                  return ascending ? a->*key < b->*key : b->*key < a->*key;
+              });
 }
 
 std::optional<ThumbnailJob> FileModel::takeJob(const QThread &worker)

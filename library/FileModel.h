@@ -7,6 +7,7 @@
 #include <QAbstractListModel>
 #include <QList>
 #include <QMutex>
+#include <QSet>
 #include <QVector>
 #include <QWaitCondition>
 
@@ -31,9 +32,7 @@ public:
         ThumbnailRole = Qt::DecorationRole,
         FileNameRole = Qt::EditRole,
         SizeRole = Qt::StatusTipRole,
-        TimeRole = 30,
-        // The recording's start as a local QDateTime; invalid when unknown.
-        RecordedAtRole = 31
+        TimeRole = 30
     };
     static constexpr int batchSize = 10;
 
@@ -59,19 +58,11 @@ public:
     // The picture of mediaPath is ready: repaints row when it still shows
     // that file, else the row that now shows it, else nothing. Any thread.
     void thumbnailReady(int row, const QString &mediaPath);
+    // No picture could be made of mediaPath (the file cannot be decoded):
+    // its row shows the "cannot be read" picture instead of waiting. Any
+    // thread.
+    void thumbnailFailed(int row, const QString &mediaPath);
     PlaylistEntry entryAt(const QModelIndex &index) const;
-
-    // The shown row to open when going step recordings on from the one that
-    // path belongs to (sibling channel files are skipped), or -1 past either
-    // end or when path is not listed. Shows more rows when the target and
-    // its siblings are not shown yet.
-    int recordingRow(const QString &path, int step);
-    // The shown row that continues the drive after path, which played for
-    // durationMs: the next recording in time starting within 10 s of its
-    // end; -1 when the drive ends there. Shows more rows as recordingRow.
-    int continuationRow(const QString &path, qint64 durationMs);
-    // The shown row of path, showing more rows when needed; -1 when not listed.
-    int rowOfPath(const QString &path);
 
     Q_INVOKABLE QString getOtherFileName(const QString &originalString) const;
     Q_INVOKABLE void sortListData(QList<DbModel *> &allListData, const QString &sortCriteria,
@@ -85,10 +76,6 @@ public:
 private:
     void repaintThumbnail(int row, const QString &mediaPath);
     void clearRows();
-    int storedIndexOf(const QString &path) const;
-    // Shows rows until the stored row index and its siblings are shown;
-    // the shown row of index, or -1.
-    int showThrough(int index);
 
     RecordStore &m_store;
     PlaylistPreferences m_preferences;
@@ -97,5 +84,6 @@ private:
     QWaitCondition m_jobReady;
     QList<DbModel *> m_allRows; // owned
     QVector<PlaylistEntry> m_shown; // always a prefix of m_allRows
+    QSet<QString> m_unreadable; // media paths no thumbnail could be made of
     std::unique_ptr<PSLSubThread> m_worker;
 };

@@ -99,3 +99,20 @@ QString normalizeChannelName(const QString &name)
     result.remove(QLatin1Char('_'));
     return result;
 }
+
+int channelRole(const QString &name)
+{
+    const QString base = QFileInfo(normalizeChannelName(name)).completeBaseName();
+    if (base.isEmpty())
+        return 3;
+    switch (base.back().toUpper().unicode()) {
+    case 'F':
+        return 0;
+    case 'R':
+        return 1;
+    case 'I':
+        return 2;
+    default:
+        return 3;
+    }
+}

@@ -20,3 +20,6 @@ bool namesMatch(const QString &a, const QString &b);
 // Collapses the channel markers PR, PI, PF onto R, I, F and drops "_", so the
 // files of one recording share one pairing name.
 QString normalizeChannelName(const QString &name);
+// The camera a channel file comes from, by the letter that ends its base
+// name once normalized: 0 front (F), 1 rear (R), 2 interior (I), 3 unknown.
+int channelRole(const QString &name);

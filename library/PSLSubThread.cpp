@@ -57,27 +57,36 @@ void PSLSubThread::makeThumbnail(const ThumbnailJob &job)
     // The picture may exist already: the same file queued twice, or a file
     // of the same name in another folder. A picture left half-written by a
     // failed run would count as made and never be redone.
-    if (!pathExists(output) && !runTranscoder(arguments, job.path))
-        QFile::remove(output);
+    Outcome outcome = Outcome::Made;
+    if (!pathExists(output)) {
+        outcome = runTranscoder(arguments, job.path);
+        if (outcome != Outcome::Made)
+            QFile::remove(output);
+    }
     if (fileSizeText(output, 0).toLongLong() > 0) {
         qDebug().noquote() << "单个缩略图获取完成";
         m_model->thumbnailReady(job.row, job.path);
+    } else if (outcome == Outcome::Failed && !isInterruptionRequested()) {
+        // The transcoder ran and could not read the file; a missing
+        // transcoder is no fault of the file.
+        m_model->thumbnailFailed(job.row, job.path);
     }
 }
 
-bool PSLSubThread::runTranscoder(const QStringList &arguments, const QString &mediaPath)
+PSLSubThread::Outcome PSLSubThread::runTranscoder(const QStringList &arguments,
+                                                  const QString &mediaPath)
 {
     const QString program = CmdModel::transcoderPath();
     if (!QFileInfo(program).isExecutable()) {
         qDebug().noquote() << "缩略图转码程序不存在：" << program;
-        return false;
+        return Outcome::NoTranscoder;
     }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     if (!process.waitForStarted()) {
         qDebug().noquote() << "缩略图转码程序启动失败：" << program << process.errorString();
-        return false;
+        return Outcome::NoTranscoder;
     }
     // Waited for in slices, so that closing the window or removing all rows
     // ends a slow or stuck transcoder instead of waiting for it.
@@ -88,12 +97,12 @@ bool PSLSubThread::runTranscoder(const QStringList &arguments, const QString &me
             process.kill();
             process.waitForFinished();
             qDebug().noquote() << "缩略图转码中止：" << mediaPath;
-            return false;
+            return Outcome::Failed;
         }
     }
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
-        return true;
+        return Outcome::Made;
     qDebug().noquote() << "缩略图转码失败：" << mediaPath << process.exitCode()
                        << QString::fromLocal8Bit(process.readAll()).right(500);
-    return false;
+    return Outcome::Failed;
 }

@@ -25,7 +25,9 @@ protected:
 private:
     void makeThumbnail(const ThumbnailJob &job);
     // True when the transcoder ran to a normal end.
-    bool runTranscoder(const QStringList &arguments, const QString &mediaPath);
+    // What one transcoder run gave.
+    enum class Outcome { Made, Failed, NoTranscoder };
+    Outcome runTranscoder(const QStringList &arguments, const QString &mediaPath);
 
     FileModel *m_model;
 };

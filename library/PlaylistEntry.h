@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
 // What the playlist view shows of one row.
@@ -12,5 +11,4 @@ struct PlaylistEntry
     QString time; // "yyyyMMddHHmmsszzz"
     QString size; // megabytes
     QString path;
-    QDateTime recordedAt; // start of the recording, local time; invalid when unknown
 };

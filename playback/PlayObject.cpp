@@ -1,7 +1,5 @@
 #include "PlayObject.h"
 
-#include "PictureConverter.h"
-
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -10,6 +8,7 @@
 
 #include <vlc/vlc.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -130,12 +129,6 @@ void PlayObject::setSnapshotFolderProvider(FolderProvider provider)
     m_snapshotFolderProvider = std::move(provider);
 }
 
-void PlayObject::setPictureConverter(std::shared_ptr<PictureConverter> converter)
-{
-    QMutexLocker locker(&m_frameMutex);
-    m_converter = std::move(converter);
-}
-
 void PlayObject::attachEvents(bool attach)
 {
     if (!m_eventManager)
@@ -182,6 +175,7 @@ void PlayObject::setMedia(const QString &path)
     m_knownWidth = width;
     m_knownHeight = height;
     m_lastState = Ready;
+    m_awaitingPicture = true;
     // Sent synchronously so a directly connected view is sized before libvlc
     // can deliver the first picture.
     emit initTexture(width, height, 1.0f);
@@ -264,6 +258,19 @@ void PlayObject::stop()
 {
     if (controllable())
         libvlc_media_player_stop(m_player.get());
+}
+
+void PlayObject::showFrameAt(qint64 ms, int frameMs)
+{
+    if (!controllable())
+        return;
+    pause();
+    libvlc_media_player_set_time(m_player.get(), std::max<qint64>(0, ms) + frameMs / 2);
+}
+
+qint64 PlayObject::time() const
+{
+    return m_player ? libvlc_media_player_get_time(m_player.get()) : -1;
 }
 
 void PlayObject::release()
@@ -464,21 +471,17 @@ void PlayObject::display_callback(void *opaque, void *id)
 // Runs on libvlc's video thread before it copies a picture: the picture goes
 // straight into a set nobody else holds. When the GUI thread falls behind
 // there is none, and the picture lands in the scratch planes and is skipped
-// instead of piling up in memory. Pictures converted for a view (the raster
-// path) leave this thread as images: they always use the scratch planes and
-// the pool stays empty.
+// instead of piling up in memory.
 void *PlayObject::lockFrame(void **pixels)
 {
     QMutexLocker locker(&m_frameMutex);
     std::array<QByteArray, 3> *set = nullptr;
-    if (!m_converter) {
-        for (std::array<QByteArray, 3> &candidate : m_framePool) {
-            if (candidate[0].isNull()
-                || (candidate[0].isDetached() && candidate[1].isDetached()
-                    && candidate[2].isDetached())) {
-                set = &candidate;
-                break;
-            }
+    for (std::array<QByteArray, 3> &candidate : m_framePool) {
+        if (candidate[0].isNull()
+            || (candidate[0].isDetached() && candidate[1].isDetached()
+                && candidate[2].isDetached())) {
+            set = &candidate;
+            break;
         }
     }
     for (int plane = 0; plane < 3; ++plane) {
@@ -494,22 +497,9 @@ void *PlayObject::lockFrame(void **pixels)
 void PlayObject::deliverFrame(void *frame)
 {
     ++m_framesDecoded;
+    if (m_awaitingPicture.exchange(false))
+        emit firstPicture();
     auto *set = static_cast<std::array<QByteArray, 3> *>(frame);
-    QMutexLocker locker(&m_frameMutex);
-    if (m_converter) {
-        PictureConverter::Picture picture;
-        for (int plane = 0; plane < 3; ++plane)
-            picture.planes[plane] = reinterpret_cast<const uchar *>(m_planes[plane].constData());
-        picture.width = m_videoWidth;
-        picture.height = m_videoHeight;
-        picture.fullRange = m_fullRange;
-        if (m_converter->convert(picture))
-            emit pictureConverted(picture.width, picture.height);
-        else
-            ++m_framesSkipped;
-        return;
-    }
-    locker.unlock();
     if (!set) {
         ++m_framesSkipped;
         return;

@@ -15,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-class PictureConverter;
 struct libvlc_instance_t;
 struct libvlc_media_player_t;
 struct libvlc_event_manager_t;
@@ -52,10 +51,6 @@ public:
 
     void setSizeProvider(SizeProvider provider);
     void setSnapshotFolderProvider(FolderProvider provider);
-    // From then on each picture is converted on libvlc's video thread for
-    // the view that made the converter (the raster path), and announced by
-    // pictureConverted instead of being handed on by updateTexture2D.
-    void setPictureConverter(std::shared_ptr<PictureConverter> converter);
 
     void setIdle(bool idle);
     bool isIdle() const { return m_idle; }
@@ -71,6 +66,15 @@ public:
     int volume() const;
     bool isMuted() const;
     void stop();
+    // Pauses and shows the picture that covers ms, for frame stepping: a
+    // precise seek to the middle of that frame (frameMs long), since a paused
+    // seek to a frame's very start may land on the frame before. libvlc's
+    // next-frame step is not used: after a paused seek it may not move. The
+    // time libvlc reports is not updated by either, so the caller keeps the
+    // position.
+    void showFrameAt(qint64 ms, int frameMs);
+    // The current playback time in milliseconds; -1 without a media.
+    qint64 time() const;
     void release();
     bool hasPlayer() const { return m_player != nullptr; }
     void takeSnapshot(const std::function<void(bool success, const QString &path)> &callback);
@@ -87,8 +91,10 @@ signals:
     void durationChanged(qint64 duration);
     void positionChanged(qint64 progress);
     void displayErrorMessage();
+    // Once per media, when its first picture has been decoded (queued from
+    // libvlc's video thread).
+    void firstPicture();
     void updateTexture2D(VideoDataPSL data);
-    void pictureConverted(int width, int height);
     void initTexture(int width, int height, float rate);
     void cleanLayer();
 
@@ -136,8 +142,6 @@ private:
     std::atomic<int> m_knownWidth {0};
     std::atomic<int> m_knownHeight {0};
     std::atomic<PlayObjectState> m_lastState {Ready};
-    // Set on the GUI thread, used on the video thread; under the frame mutex.
-    std::shared_ptr<PictureConverter> m_converter;
 
     // Plane sets libvlc copies pictures into and the view is handed, reused
     // once no queued signal and no view holds them any more: one copy and no
@@ -146,6 +150,7 @@ private:
     static constexpr int kFramePoolSize = 4;
     std::array<std::array<QByteArray, 3>, kFramePoolSize> m_framePool;
     std::atomic<quint64> m_framesDecoded {0};
+    std::atomic<bool> m_awaitingPicture {false};
     std::atomic<quint64> m_framesSkipped {0};
 
     // Declared in this order so the player goes before the instance.

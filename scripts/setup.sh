@@ -12,7 +12,7 @@ packages=(
     libsqlite3-dev
     # playback and media
     libvlc-dev libvlc-bin vlc-plugin-base
-    libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
+    libavformat-dev libavcodec-dev libavutil-dev ffmpeg
     # map pages
     libjs-leaflet
     # bundled interface fonts (copied into the build)
@@ -23,16 +23,10 @@ packages=(
     xvfb xauth x11-utils libgl1-mesa-dri libx11-dev libxtst-dev dbus-daemon
     # a window manager for the end-to-end test of full screen
     openbox
-    # reads the crash handler's minidumps in its tests
-    lldb
     # the GPS benchmark's comparison
     libimage-exiftool-perl
     # independent readers of the exported tracks in tests
     gpsbabel libxml2-utils python3
-    # release: validators of the menu entry and metainfo, manual page check,
-    # the Debian package (CPack computes its dependencies with dpkg-shlibdeps,
-    # which needs file), and the clean Debian root of scripts/test-package.sh
-    desktop-file-utils appstream groff-base dpkg-dev file mmdebstrap
 )
 
 missing=()

@@ -23,6 +23,8 @@ static double shownSpeed(const QString &knots, int speedUnit)
 
 QString speedReadout(const QString &knots, int speedUnit)
 {
+    if (knots.isEmpty())
+        return QStringLiteral("--");
     return QString::number(shownSpeed(knots, speedUnit), 'g', 6);
 }
 

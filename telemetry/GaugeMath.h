@@ -16,7 +16,7 @@ namespace GaugeMath {
 
 double speedUnitFactor(int speedUnit);
 // Nearest integer of knots x factor, without decimals; text that is no
-// number reads as 0.
+// number reads as 0, and no text at all (no value known) as "--".
 QString speedReadout(const QString &knots, int speedUnit);
 // factor x nautical miles with two decimals.
 QString distanceReadout(double nauticalMiles, int speedUnit);

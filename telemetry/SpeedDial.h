@@ -17,6 +17,8 @@ public:
     explicit SpeedDial(QWidget *parent = nullptr);
 
     void setCurrentSpeed(const QString &knots);
+    // Knots as last set; empty while no speed is known.
+    QString currentSpeed() const { return m_speedText; }
     void setTrackSummary(const QString &maxKnots, double nauticalMiles, const QString &avgKnots);
     void setTrackSummary(const VideoMessage &record);
     void setSpeedUnit(int unit);

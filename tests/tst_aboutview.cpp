@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QUrl>
@@ -15,9 +16,14 @@ class QuietAboutView : public AboutView
 public:
     using AboutView::AboutView;
     QList<QUrl> *opened = nullptr;
+    bool handlerFound = true;
 
 protected:
-    void openPage(const QUrl &url) override { opened->append(url); }
+    bool openPage(const QUrl &url) override
+    {
+        opened->append(url);
+        return handlerFound;
+    }
 };
 
 QPushButton *button(QWidget *view, int index)
@@ -105,31 +111,47 @@ void TestAboutView::hoverHighlights()
 void TestAboutView::clicks_data()
 {
     QTest::addColumn<int>("row");
-    QTest::addColumn<bool>("opensPage");
-    for (int i = 0; i < 5; ++i)
-        QTest::addRow("pslButton%d", i) << i << (i < 4);
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("handlerFound");
+    QTest::addRow("updates") << 0 << QStringLiteral("https") << true;
+    QTest::addRow("web site") << 1 << QStringLiteral("https") << true;
+    QTest::addRow("user guide, offline") << 2 << QStringLiteral("file") << true;
+    QTest::addRow("contact") << 3 << QStringLiteral("https") << true;
+    QTest::addRow("about opens nothing") << 4 << QString() << true;
+    QTest::addRow("no browser: the address is handed on") << 1 << QStringLiteral("https") << false;
 }
 
 void TestAboutView::clicks()
 {
     QFETCH(int, row);
-    QFETCH(bool, opensPage);
+    QFETCH(QString, scheme);
+    QFETCH(bool, handlerFound);
     QWidget window;
     auto *anchor = new QPushButton(QStringLiteral("?"), &window);
     QList<QUrl> opened;
     auto *view = new QuietAboutView(nullptr, anchor);
     view->opened = &opened;
+    view->handlerFound = handlerFound;
     view->show();
     QPointer<AboutView> guard(view);
     QSignalSpy items(view, &AboutView::postTopButton);
     QSignalSpy closed(view, &AboutView::hudClosed);
+    QSignalSpy notOpened(view, &AboutView::pageNotOpened);
     QTest::mouseClick(button(view, row), Qt::LeftButton);
     QCOMPARE(items.count(), 1);
     QCOMPARE(items.first().first().toInt(), row);
     QCOMPARE(closed.count(), 1);
-    QCOMPARE(opened.size(), opensPage ? 1 : 0);
-    if (opensPage)
-        QVERIFY(opened.first().scheme() == QLatin1String("https"));
+    QCOMPARE(opened.size(), scheme.isEmpty() ? 0 : 1);
+    if (!scheme.isEmpty())
+        QCOMPARE(opened.first().scheme(), scheme);
+    if (scheme == QLatin1String("file")) {
+        // The guide the build puts beside the executable.
+        const QString guide = QFileInfo(opened.first().toLocalFile()).fileName();
+        QVERIFY(QFileInfo::exists(QStringLiteral(ZEMKO_HTML_DIR "/") + guide));
+    }
+    QCOMPARE(notOpened.count(), handlerFound ? 0 : 1);
+    if (!handlerFound)
+        QCOMPARE(notOpened.first().first().toString(), opened.first().toString());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(guard.isNull());
 }

@@ -85,7 +85,8 @@ void TestGauges::speedReadout_data()
                                      << "KM/H";
     QTest::addRow("not a number") << "abc" << 0 << "0"
                                   << "KM/H";
-    QTest::addRow("empty") << "" << 1 << "0"
+    // No speed known (a long gap without fixes): no made-up zero.
+    QTest::addRow("empty") << "" << 1 << "--"
                            << "MPH";
     QTest::addRow("nan text") << "nan" << 0 << "0"
                               << "KM/H";

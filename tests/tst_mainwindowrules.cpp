@@ -19,6 +19,8 @@ private slots:
     void arrangementCycle();
     void speedChoices_data();
     void speedChoices();
+    void frameInterval_data();
+    void frameInterval();
     void duplicateRule_data();
     void duplicateRule();
     void rowOfAddedFile_data();
@@ -109,6 +111,27 @@ void TestMainWindowRules::speedChoices()
     QCOMPARE(PlaybackRules::speedForChoice(2), 0.5);
     QCOMPARE(PlaybackRules::speedForChoice(3), 0.0);
     QCOMPARE(PlaybackRules::speedCaption(2), QStringLiteral("0.5X"));
+}
+
+void TestMainWindowRules::frameInterval_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<int>("ms");
+    QTest::addRow("30") << "30" << 33;
+    QTest::addRow("29.97") << "29.97" << 33;
+    QTest::addRow("60") << "60" << 17;
+    QTest::addRow("25") << "25" << 40;
+    QTest::addRow("unknown") << "" << 40;
+    QTest::addRow("zero") << "0" << 40;
+    QTest::addRow("not a number") << "nan" << 40;
+    QTest::addRow("absurd") << "90000" << 40;
+}
+
+void TestMainWindowRules::frameInterval()
+{
+    QFETCH(QString, rate);
+    QFETCH(int, ms);
+    QCOMPARE(PlaybackRules::frameIntervalMs(rate), ms);
 }
 
 void TestMainWindowRules::duplicateRule_data()

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QStackedWidget>
 
+#include <algorithm>
+
 namespace {
 
 GPSModel fixAt(int i, bool valid = true)
@@ -72,6 +74,9 @@ private slots:
     void markerOncePerUsableSecond();
     void compassFollowsLargeHeadingChanges_data();
     void compassFollowsLargeHeadingChanges();
+    void gaugesHoldThroughGaps();
+    void baiduPageToldTheDatum_data();
+    void baiduPageToldTheDatum();
 };
 
 void TestMapBridge::drawsStoredTrack_data()
@@ -81,10 +86,13 @@ void TestMapBridge::drawsStoredTrack_data()
     QTest::addColumn<QStringList>("kinds");
     QTest::addRow("google track") << 0 << 20
                                   << QStringList {"updateMarkerPosition", "drawPolyLinePath"};
-    QTest::addRow("baidu track") << 1 << 20 << QStringList {"drawPolyLinePath"};
+    // The Baidu page is told the datum of what follows.
+    QTest::addRow("baidu track") << 1 << 20
+                                 << QStringList {"setPositionDatum('bd09')", "drawPolyLinePath"};
     QTest::addRow("google one fix: marker twice")
         << 0 << 1 << QStringList {"updateMarkerPosition", "updateMarkerPosition"};
-    QTest::addRow("baidu one fix: marker once") << 1 << 1 << QStringList {"updateMarkerPosition"};
+    QTest::addRow("baidu one fix: marker once")
+        << 1 << 1 << QStringList {"setPositionDatum('bd09')", "updateMarkerPosition"};
 }
 
 void TestMapBridge::drawsStoredTrack()
@@ -179,7 +187,10 @@ void TestMapBridge::markerOncePerUsableSecond()
     auto markersFor = [&panel](int second) {
         const int before = panel.scripts.size();
         panel.bridge.follow(second);
-        return panel.scripts.size() - before;
+        return int(std::count_if(panel.scripts.cbegin() + before, panel.scripts.cend(),
+                                 [](const QString &script) {
+                                     return script.contains(QLatin1String("updateMarkerPosition"));
+                                 }));
     };
     QCOMPARE(markersFor(1), 1);
     QCOMPARE(markersFor(1), 0); // same second
@@ -219,6 +230,75 @@ void TestMapBridge::compassFollowsLargeHeadingChanges()
     panel.bridge.follow(2);
     QCOMPARE(panel.compass.heading(), shown);
     QCOMPARE(panel.bridge.lastHeading(), shown);
+}
+
+// A second without a usable fix is no stop and no turn to north; only a
+// long gap clears the speed.
+void TestMapBridge::gaugesHoldThroughGaps()
+{
+    const QString path = QStringLiteral("/card/gaps/20231201130000_F.mp4");
+    VideoMessage stored = recordWith(path, 9, 40);
+    stored.gpsItems[QStringLiteral("5")].status = false;
+    stored.gpsItems.remove(QStringLiteral("6"));
+    QVERIFY(stored.save());
+    Panel panel(0);
+    panel.bridge.prepare(path);
+
+    panel.bridge.follow(4);
+    QCOMPARE(panel.speed.currentSpeed(), QStringLiteral("14"));
+    QCOMPARE(panel.compass.heading(), 40.0f);
+    const QString marker = panel.scripts.last();
+    for (int second : {5, 6}) {
+        panel.bridge.follow(second);
+        QCOMPARE(panel.speed.currentSpeed(), QStringLiteral("14"));
+        QCOMPARE(panel.compass.heading(), 40.0f);
+        QCOMPARE(panel.scripts.last(), marker);
+    }
+    panel.bridge.follow(7);
+    QCOMPARE(panel.speed.currentSpeed(), QStringLiteral("17"));
+    QCOMPARE(panel.compass.heading(), 70.0f);
+
+    // Fixes end after second 8: held for ten seconds, then no value.
+    panel.bridge.follow(18);
+    QCOMPARE(panel.speed.currentSpeed(), QStringLiteral("18"));
+    panel.bridge.follow(19);
+    QCOMPARE(panel.speed.currentSpeed(), QString());
+    QCOMPARE(panel.compass.heading(), 80.0f);
+}
+
+void TestMapBridge::baiduPageToldTheDatum_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    QTest::addColumn<QString>("datum");
+    QTest::addRow("Shenzhen") << 22.543096 << 114.057865 << "bd09";
+    QTest::addRow("Hong Kong") << 22.281940 << 114.158150 << "wgs84";
+    QTest::addRow("Taipei") << 25.033964 << 121.564468 << "wgs84";
+}
+
+void TestMapBridge::baiduPageToldTheDatum()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    QFETCH(QString, datum);
+    const QString path = QStringLiteral("/card/datum/%1_F.mp4").arg(datum + QString::number(lat));
+    VideoMessage stored = recordWith(path, 3);
+    stored.isChina = datum == QLatin1String("bd09");
+    for (GPSModel &fix : stored.gpsItems) {
+        fix.latitude = QString::number(lat, 'f', 6);
+        fix.longitude = QString::number(lng, 'f', 6);
+    }
+    QVERIFY(stored.save());
+    Panel panel(1);
+    panel.bridge.prepare(path);
+    panel.bridge.follow(1);
+    const QString told = QStringLiteral("setPositionDatum('%1')").arg(datum);
+    QCOMPARE(panel.scripts.filter(QStringLiteral("setPositionDatum")),
+             QStringList({panel.scripts.at(0), panel.scripts.at(2)}));
+    QVERIFY2(panel.scripts.at(0).contains(told), qPrintable(panel.scripts.at(0)));
+    QVERIFY(panel.scripts.at(1).contains(QStringLiteral("drawPolyLinePath")));
+    QVERIFY2(panel.scripts.at(2).contains(told), qPrintable(panel.scripts.at(2)));
+    QVERIFY(panel.scripts.at(3).contains(QStringLiteral("updateMarkerPosition")));
 }
 
 ZEMKO_TEST_WIDGETS_MAIN(TestMapBridge)

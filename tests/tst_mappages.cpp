@@ -1,6 +1,8 @@
+#include "DatumShift.h"
 #include "MapConversion.h"
 #include "TestEnvironment.h"
 #include "VideoMessage.h"
+#include "ZCChinaLocation.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +13,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+#include <cmath>
 
 namespace {
 // Keeps the test off the network: every tile request fails at once, as on a
@@ -43,6 +47,15 @@ VideoMessage generatedTrack(int count, double lat, double lng, bool inChina)
     return record;
 }
 
+// Metres between two nearby positions.
+double metresApart(double lat1, double lng1, double lat2, double lng2)
+{
+    const double toRad = M_PI / 180;
+    const double x = (lng2 - lng1) * toRad * std::cos((lat1 + lat2) / 2 * toRad);
+    const double y = (lat2 - lat1) * toRad;
+    return std::hypot(x, y) * 6371000;
+}
+
 int validFixes(const VideoMessage &record)
 {
     int n = 0;
@@ -61,6 +74,8 @@ private slots:
     void trackAndMarker();
     void callsBeforeTrackAreHarmless_data();
     void callsBeforeTrackAreHarmless();
+    void baiduDrawsOnTheTilesDatum_data();
+    void baiduDrawsOnTheTilesDatum();
 
 private:
     bool load(QWebEngineView &view, const QString &page);
@@ -203,6 +218,52 @@ void TestMapPages::callsBeforeTrackAreHarmless()
     QCOMPARE(state.value(QStringLiteral("points")).toInt(), 0);
     QCOMPARE(state.value(QStringLiteral("marker")).toMap().value(QStringLiteral("lat")).toDouble(),
              48.137154);
+}
+
+void TestMapPages::baiduDrawsOnTheTilesDatum_data()
+{
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    QTest::addColumn<bool>("mainland");
+    // The tiles are GCJ-02 in the mainland and WGS-84 elsewhere; the first
+    // four lie inside the rough bounding box of China.
+    QTest::addRow("Taipei") << 25.033964 << 121.564468 << false;
+    QTest::addRow("Hong Kong") << 22.281940 << 114.158150 << false;
+    QTest::addRow("Seoul") << 37.566535 << 126.977969 << false;
+    QTest::addRow("Shenzhen") << 22.543096 << 114.057865 << true;
+    QTest::addRow("Munich") << 48.137154 << 11.576124 << false;
+}
+
+// The player declares the datum it sends, by the same region rule that
+// chose it, before the track and before each marker.
+void TestMapPages::baiduDrawsOnTheTilesDatum()
+{
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    QFETCH(bool, mainland);
+    QCOMPARE(chinaRegionTest(lat, lng), mainland);
+
+    QWebEngineView view;
+    QVERIFY(load(view, QStringLiteral("baidu_map.html")));
+    const VideoMessage record = generatedTrack(5, lat, lng, mainland);
+    const QString datum = QStringLiteral("setPositionDatum('%1')")
+                              .arg(mainland ? QStringLiteral("bd09") : QStringLiteral("wgs84"));
+    run(view, datum);
+    run(view, record.trackScript(1));
+    const GPSModel fix = record.gpsItems.value(QStringLiteral("0"));
+    run(view, datum);
+    run(view, fix.markerScript(1));
+
+    const QPair<double, double> truth = mainland ? wgs84ToGcj02(lat, lng) : qMakePair(lat, lng);
+    const QVariantMap state = run(view, QStringLiteral("mapPageState()")).toMap();
+    for (const char *drawn : {"shown", "firstPoint"}) {
+        const QVariantMap at = state.value(QLatin1String(drawn)).toMap();
+        const double off
+            = metresApart(truth.first, truth.second, at.value(QStringLiteral("lat")).toDouble(),
+                          at.value(QStringLiteral("lng")).toDouble());
+        QVERIFY2(off < 5,
+                 qPrintable(QStringLiteral("%1 is %2 m off").arg(QLatin1String(drawn)).arg(off)));
+    }
 }
 
 ZEMKO_TEST_WEBENGINE_MAIN(TestMapPages)

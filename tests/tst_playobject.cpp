@@ -75,6 +75,9 @@ private slots:
     void volumeAndMute();
     void snapshotWritesPictureSizedPng();
     void snapshotWithoutMediaNeverCallsBack();
+    void pausedSnapshotHasTheClipsColours_data();
+    void pausedSnapshotHasTheClipsColours();
+    void framesStepByOne();
     void releaseStopsEveryCallback();
     void destructionWhilePlaying();
     void heldPicturesAreNeverOverwritten();
@@ -299,6 +302,108 @@ void TestPlayObject::snapshotWritesPictureSizedPng()
     });
     QCOMPARE(calls, 2);
     QVERIFY(!success);
+}
+
+void TestPlayObject::pausedSnapshotHasTheClipsColours_data()
+{
+    QTest::addColumn<bool>("fullRange");
+    QTest::addRow("limited range") << false;
+    QTest::addRow("full range") << true;
+}
+
+// The picture the user sees when paused, at its full size and with the
+// colours the stream's range gives them.
+void TestPlayObject::pausedSnapshotHasTheClipsColours()
+{
+    QFETCH(bool, fullRange);
+    // Grey levels and two saturated colours, whose RGB differ by range.
+    const std::array<Yuv, 4> quadrants {
+        {{200, 128, 128}, {60, 128, 128}, {82, 90, 240}, {145, 54, 34}}};
+    const QString file = clip(fullRange ? QStringLiteral("colours_full.mp4")
+                                        : QStringLiteral("colours_limited.mp4"));
+    QVERIFY(zemko::makeQuadrantClip(file, QSize(640, 360), quadrants, fullRange,
+                                    QStringLiteral("mp4"), 60, 10));
+    QTemporaryDir folder;
+    auto channel = makeChannel();
+    channel->setSnapshotFolderProvider([&] { return folder.path(); });
+    FrameCounter frames(channel.get());
+    QSignalSpy stateSpy(channel.get(), &PlayObject::stateChanged);
+    channel->setMedia(file);
+    QTRY_VERIFY_WITH_TIMEOUT(frames.count > 3, 10000);
+    channel->pause();
+    QTRY_VERIFY(states(stateSpy).contains(Paused));
+    QTest::qWait(200);
+
+    QString path;
+    bool success = false;
+    channel->takeSnapshot([&](bool ok, const QString &written) {
+        success = ok;
+        path = written;
+    });
+    QVERIFY(success);
+    QTRY_VERIFY_WITH_TIMEOUT(!QImage(path).isNull(), 5000);
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), QSize(640, 360));
+    const QPoint centres[4] = {{160, 90}, {480, 90}, {160, 270}, {480, 270}};
+    for (int i = 0; i < 4; ++i) {
+        // BT.601, the matrix of a stream that declares none.
+        const double y
+            = fullRange ? quadrants[size_t(i)].y : (quadrants[size_t(i)].y - 16) * 255.0 / 219;
+        const double scale = fullRange ? 1.0 : 255.0 / 224;
+        const double u = (quadrants[size_t(i)].u - 128) * scale;
+        const double v = (quadrants[size_t(i)].v - 128) * scale;
+        const QColor expected(qBound(0, qRound(y + 1.402 * v), 255),
+                              qBound(0, qRound(y - 0.344136 * u - 0.714136 * v), 255),
+                              qBound(0, qRound(y + 1.772 * u), 255));
+        const QColor shown = picture.pixelColor(centres[i]);
+        const int off = qMax(
+            qAbs(shown.red() - expected.red()),
+            qMax(qAbs(shown.green() - expected.green()), qAbs(shown.blue() - expected.blue())));
+        QVERIFY2(off <= 10,
+                 qPrintable(QStringLiteral("quadrant %1: %2, expected %3")
+                                .arg(i)
+                                .arg(shown.name(), expected.name())));
+    }
+}
+
+// Each picture of the clip carries its frame number in its brightness, so
+// the test sees which frame a paused, precise seek shows.
+void TestPlayObject::framesStepByOne()
+{
+    const QString numbered = clip(QStringLiteral("numbered.mp4"));
+    QVERIFY(
+        zemko::runFfmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("color=c=black:s=160x96:r=10:d=5,format=yuv420p,"
+                                         "geq=lum='16+4*N':cb=128:cr=128"),
+                          QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-qp"),
+                          QStringLiteral("0"), QStringLiteral("-g"), QStringLiteral("10"),
+                          QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), numbered}));
+    auto channel = makeChannel();
+    std::atomic<int> shownFrame {-1};
+    std::atomic<int> pictures {0};
+    QObject::connect(
+        channel.get(), &PlayObject::updateTexture2D, channel.get(),
+        [&](const VideoDataPSL &frame) {
+            const int luma
+                = quint8(frame.planes[0].at(frame.width * frame.height / 2 + frame.width / 2));
+            shownFrame = (luma - 16 + 2) / 4;
+            ++pictures;
+        },
+        Qt::DirectConnection);
+    QSignalSpy stateSpy(channel.get(), &PlayObject::stateChanged);
+    channel->setMedia(numbered);
+    QTRY_VERIFY_WITH_TIMEOUT(pictures > 5, 10000);
+    channel->pause();
+    QTRY_VERIFY(states(stateSpy).contains(Paused));
+
+    // Forward, back, across a key frame and near the start.
+    for (const int frame : {20, 19, 20, 21, 22, 21, 15, 16, 17, 16, 15, 14, 3, 4, 5}) {
+        channel->showFrameAt(frame * 100, 100);
+        QTRY_COMPARE_WITH_TIMEOUT(shownFrame.load(), frame, 5000);
+    }
+    // It stays there: libvlc shows the paused picture again, but no other.
+    QTest::qWait(500);
+    QCOMPARE(shownFrame.load(), 5);
 }
 
 void TestPlayObject::snapshotWithoutMediaNeverCallsBack()

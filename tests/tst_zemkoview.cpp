@@ -9,6 +9,7 @@
 #include "TestEnvironment.h"
 #include "ToolHud.h"
 #include "VideoRender.h"
+#include "WindowHarness.h"
 #include "ZemkoView.h"
 
 #include <QAbstractButton>
@@ -22,76 +23,7 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
-namespace {
-
-// The add dialog, answered by the test.
-class TestWindow : public ZemkoView
-{
-public:
-    QStringList answer;
-    QString askedFolder;
-
-protected:
-    QStringList chooseMediaFiles(const QString &startDirectory) override
-    {
-        askedFolder = startDirectory;
-        return answer;
-    }
-};
-
-QString clipPath(const QString &name)
-{
-    return QDir(zemko::testRoot()).filePath(name);
-}
-
-// Clips without sound, so no audio output is needed on the test machine.
-QString makeClip(const QString &name, int seconds = 10)
-{
-    const QString path = clipPath(name);
-    if (QFile::exists(path))
-        return path;
-    gpsfixtures::ClipOptions options;
-    options.seconds = seconds;
-    QString error;
-    if (!gpsfixtures::makeClip(path, options, &error))
-        qWarning().noquote() << error;
-    return path;
-}
-
-template<typename T> T *child(QWidget &window, const char *name)
-{
-    return window.findChild<T *>(QLatin1String(name));
-}
-
-int storedRows()
-{
-    int count = -1;
-    RecordStore::instance().selectRows(
-        RecordStore::PlaylistTable, 0, {}, {},
-        [&count](const QList<DbModel *> &rows, bool) { count = rows.size(); });
-    return count;
-}
-
-HudView *openHud(QWidget &window)
-{
-    HudView *hud = nullptr;
-    const auto huds = window.findChildren<HudView *>();
-    for (HudView *candidate : huds) {
-        if (candidate->isVisible())
-            hud = candidate;
-    }
-    return hud;
-}
-
-void closeHuds(QWidget &window)
-{
-    const auto dialogs = window.findChildren<QDialog *>();
-    for (QDialog *dialog : dialogs)
-        dialog->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-} // namespace
+using namespace windowharness;
 
 class TestZemkoView : public QObject
 {

@@ -2,8 +2,10 @@
 
 #include "AppManager.h"
 #include "ApplyFontToChildren.h"
+#include "ProductLinks.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QLabel>
@@ -13,16 +15,8 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QUrl>
-#include <iterator>
 
 namespace {
-
-const char *const pages[] = {
-    "https://www.zemko.com/download",
-    "https://www.zemko.com/",
-    "https://www.zemko.com/support",
-    "https://www.zemko.com/contact",
-};
 
 const char *const highlightedStyle = "QPushButton { text-align: left; padding-left: 10px; "
                                      "background-color: transparent;color: white;"
@@ -138,15 +132,36 @@ void AboutView::onButtonClicked()
     if (index < 0)
         return;
     selected = index;
-    if (index < int(std::size(pages)))
-        openPage(QUrl(QString::fromLatin1(pages[index])));
+    const QUrl page = pageFor(index);
+    if (!page.isEmpty() && !openPage(page)) {
+        qDebug().noquote() << "no handler opened" << page.toString();
+        emit pageNotOpened(page.toString(QUrl::PreferLocalFile));
+    }
     emit postTopButton(selected);
     close();
 }
 
-void AboutView::openPage(const QUrl &url)
+QUrl AboutView::pageFor(int item)
 {
-    QDesktopServices::openUrl(url);
+    switch (item) {
+    case 0:
+        return QUrl(QString::fromUtf8(ProductLinks::downloadUrl));
+    case 1:
+        return QUrl(QString::fromUtf8(ProductLinks::homeUrl));
+    case 2:
+        // Works offline: the guide ships with the player.
+        return QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                   + QStringLiteral("/Html/user_guide.html"));
+    case 3:
+        return QUrl(QString::fromUtf8(ProductLinks::contactUrl));
+    default:
+        return QUrl();
+    }
+}
+
+bool AboutView::openPage(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
 }
 
 void AboutView::closeEvent(QCloseEvent *event)

@@ -17,17 +17,23 @@ public:
     ~AboutView() override;
 
     int selectedItem() const { return selected; }
+    // The address each entry opens (the about entry opens none): update
+    // page, web site, the user guide shipped beside the executable, contact.
+    static QUrl pageFor(int item);
 
 signals:
     void postTopButton(int item);
     void hudClosed();
+    // Nothing on this desktop opened the address; the user can copy it.
+    void pageNotOpened(const QString &address);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Opens a web page in the system browser; replaceable in tests.
-    virtual void openPage(const QUrl &url);
+    // Opens a page with the desktop's handler (a browser); false when none
+    // took it. Replaceable in tests.
+    virtual bool openPage(const QUrl &url);
 
 private:
     void onButtonClicked();

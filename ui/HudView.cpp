@@ -6,7 +6,6 @@
 #include "FitHeightToHtml.h"
 #include "HudSizing.h"
 #include "SettingsValue.h"
-#include "SortOrder.h"
 #include "ui_HudView.h"
 
 #include <QApplication>
@@ -15,6 +14,7 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QStyle>
 #include <iterator>
 
@@ -93,12 +93,15 @@ HudView::HudView(const QString &title, const QString &message, int page, const Q
     }
 
     if (page == 4) {
-        // The order the list is in: without a choice that is newest first.
-        const QList<QAbstractButton *> choices
-            = {ui->sortButtonOne, ui->sortButtonTwo, ui->sortButtonThree, ui->sortButtonFour};
-        const SortOrder order
-            = SortOrder::fromSetting(settingsValue(QStringLiteral("userselectListSort")).toInt());
-        choices.at(order.choice() - 1)->setChecked(true);
+        const QString sort = settingsValue(QStringLiteral("userselectListSort"));
+        QAbstractButton *checked = ui->sortButtonThree;
+        if (sort == QLatin1String("1"))
+            checked = ui->sortButtonOne;
+        else if (sort == QLatin1String("2"))
+            checked = ui->sortButtonTwo;
+        else if (sort == QLatin1String("4"))
+            checked = ui->sortButtonFour;
+        checked->setChecked(true);
     } else if (page == 2) {
         AppManager *manager = AppManager::instance();
         fillLanguages();
@@ -317,7 +320,11 @@ void HudView::on_hintSourButton_clicked()
         close();
         // The backdrop may delete this dialog while the folder dialog runs:
         // nothing of this object is used after chooseFolder returns.
-        const QString folder = chooseFolder(settingsValue(QStringLiteral("saveFilePath")));
+        // Nothing chosen yet: start where pictures usually go.
+        QString start = settingsValue(QStringLiteral("saveFilePath"));
+        if (start.isEmpty())
+            start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        const QString folder = chooseFolder(start);
         if (!folder.isEmpty()) {
             settingsValue(QStringLiteral("saveFilePath"), folder, true);
             qDebug().noquote() << "重置保存路径 URL:" << folder;

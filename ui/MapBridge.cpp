@@ -1,9 +1,12 @@
 #include "MapBridge.h"
 
+#include "DecimalNumber.h"
 #include "GPSTool.h"
 #include "HDStackedImageView.h"
+#include "HeldFix.h"
 #include "RecordStore.h"
 #include "SpeedDial.h"
+#include "ZCChinaLocation.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -90,6 +93,8 @@ void MapBridge::drawTrack()
         // The Google page also places its marker on the first fix.
         if (m_mapType == 0)
             m_runScript(first.markerScript(m_mapType));
+        const bool shifted = m_record->gpsItems.size() == 1 ? inChina(first) : m_record->isChina;
+        declareDatum(shifted);
         m_runScript(script);
     }
     qDebug().noquote() << "刷新地图轨迹,GPS个数:" << m_record->gpsTotailNum;
@@ -99,12 +104,18 @@ void MapBridge::follow(int second)
 {
     if (!m_record)
         return;
-    const GPSModel fix = m_record->gpsItems.value(QString::number(second));
-    if (std::fabs(m_lastHeading - fix.angle) > 5) {
-        m_lastHeading = fix.angle;
-        m_compassView->setHeading(m_lastHeading);
+    if (const GPSModel *held = heldFix(*m_record, second)) {
+        if (std::fabs(m_lastHeading - held->angle) > 5) {
+            m_lastHeading = held->angle;
+            m_compassView->setHeading(m_lastHeading);
+        }
+        m_speedView->setCurrentSpeed(held->speed);
+    } else {
+        // No usable fix for too long: no speed rather than a made-up zero.
+        m_speedView->setCurrentSpeed(QString());
     }
-    m_speedView->setCurrentSpeed(fix.speed);
+
+    const GPSModel fix = m_record->gpsItems.value(QString::number(second));
 
     if (second < 0 || second == m_lastMarkerSecond)
         return;
@@ -115,7 +126,24 @@ void MapBridge::follow(int second)
         && (!fix.latitude.isEmpty() || !fix.longitude.isEmpty())
         && std::fabs(latitude) + std::fabs(longitude) > 0) {
         const QString script = fix.markerScript(m_mapType);
-        if (!script.isEmpty())
+        if (!script.isEmpty()) {
+            declareDatum(inChina(fix));
             m_runScript(script);
+        }
     }
+}
+
+bool MapBridge::inChina(const GPSModel &fix)
+{
+    return chinaRegionTest(DecimalNumber::toDouble(fix.latitude),
+                           DecimalNumber::toDouble(fix.longitude));
+}
+
+void MapBridge::declareDatum(bool shifted)
+{
+    // Only the Baidu page needs it; a page without the function ignores it.
+    if (m_mapType != 1)
+        return;
+    m_runScript(QStringLiteral("typeof setPositionDatum === 'function' && setPositionDatum('%1');")
+                    .arg(shifted ? QStringLiteral("bd09") : QStringLiteral("wgs84")));
 }

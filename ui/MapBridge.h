@@ -47,6 +47,9 @@ public:
 
 private:
     void keep(const VideoMessage &record);
+    static bool inChina(const GPSModel &fix);
+    // Tells the page which datum the next positions are in.
+    void declareDatum(bool shifted);
 
     int m_mapType;
     ScriptRunner m_runScript;

@@ -57,3 +57,12 @@ QString PlaybackRules::speedCaption(int choice)
         return QString();
     }
 }
+
+int PlaybackRules::frameIntervalMs(const QString &frameRate)
+{
+    bool ok = false;
+    const double fps = frameRate.toDouble(&ok);
+    if (!ok || !(fps >= 1 && fps <= 240))
+        return 40;
+    return qMax(1, qRound(1000.0 / fps));
+}

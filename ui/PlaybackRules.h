@@ -19,4 +19,7 @@ public:
     // Rate and caption of a speed pop-up choice (0, 1 or 2); rate 0 for none.
     static double speedForChoice(int choice);
     static QString speedCaption(int choice);
+    // One frame's duration in ms from a probed rate text ("29.97"); 40 ms
+    // (25 fps) when the rate is unknown or implausible.
+    static int frameIntervalMs(const QString &frameRate);
 };

@@ -5,12 +5,14 @@
 #include "AboutView.h"
 #include "AppManager.h"
 #include "ApplyFontToChildren.h"
+#include "CopyProgress.h"
 #include "CustomListView.h"
 #include "CustomView.h"
 #include "DbModel.h"
 #include "FileDelegate.h"
 #include "FileModel.h"
 #include "FileUtils.h"
+#include "FrameStepper.h"
 #include "HudView.h"
 #include "ListScrollBar.h"
 #include "LogoWidget.h"
@@ -19,10 +21,9 @@
 #include "PlayObject.h"
 #include "PlaybackRules.h"
 #include "PlaylistIntake.h"
+#include "ProductLinks.h"
 #include "RecordStore.h"
-#include "RecordingTimeReader.h"
 #include "RoundedDialog.h"
-#include "RuntimeFolders.h"
 #include "ScopedTransaction.h"
 #include "SettingsValue.h"
 #include "ToolHud.h"
@@ -31,6 +32,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDebug>
 #include <QDir>
 #include <QFileDialog>
@@ -38,28 +40,42 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// The file's media record from the store, or probed now when it has none.
+VideoMessage storedOrProbedRecord(const QString &path)
+{
+    VideoMessage record;
+    bool stored = false;
+    RecordStore::instance().selectRecord(RecordStore::RecordTable, 0,
+                                         {{QStringLiteral("path"), path}}, {},
+                                         [&](VideoMessage &found, bool ok) {
+                                             if (ok) {
+                                                 record = found;
+                                                 stored = true;
+                                             }
+                                         });
+    if (stored && record.width.toInt() > 0 && record.height.toInt() > 0) {
+        qDebug().noquote() << " 数据库返回成功 ";
+        return record;
+    }
+    qDebug().noquote() << " 开始解析gps数据 ";
+    VideoMessage probed;
+    MediaProbe::probe(path, probed);
+    return probed;
+}
+
 QSize storedPictureSize(const QString &path)
 {
-    QSize size;
-    RecordStore::instance().selectRecord(
-        RecordStore::RecordTable, 0, {{QStringLiteral("path"), path}}, {},
-        [&size](VideoMessage &record, bool found) {
-            if (found)
-                size = QSize(record.width.toInt(), record.height.toInt());
-        });
-    if (size.isValid() && !size.isEmpty())
-        return size;
-    VideoMessage probed;
-    if (MediaProbe::probe(path, probed).opened)
-        size = QSize(probed.width.toInt(), probed.height.toInt());
-    return size;
+    const VideoMessage record = storedOrProbedRecord(path);
+    return QSize(record.width.toInt(), record.height.toInt());
 }
 
 QString splitterStyle(const QString &image, const QString &background)
@@ -119,7 +135,6 @@ ZemkoView::ZemkoView(QWidget *parent)
     preferences.playMode = [] {
         return AppManager::instance()->playModelType();
     };
-    preferences.recordingTime = &RecordingTimeReader::read;
     fileModel = new FileModel(RecordStore::instance(), preferences);
     ui->listRowView->setModel(fileModel);
     auto *delegate = new FileDelegate();
@@ -176,7 +191,8 @@ void ZemkoView::createWebView()
     const int mapType = AppManager::instance()->mapType();
     const QString page
         = mapType == 1 ? QStringLiteral("baidu_map.html") : QStringLiteral("google_map.html");
-    webView->load(QUrl::fromLocalFile(RuntimeFolders().sharedPath(QStringLiteral("Html/") + page)));
+    webView->load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
+                                      + QStringLiteral("/Html/") + page));
 
     mapBridge = std::make_unique<MapBridge>(
         mapType,
@@ -194,8 +210,12 @@ void ZemkoView::createChannels()
         player->setSizeProvider(storedPictureSize);
         player->setSnapshotFolderProvider(
             [] { return settingsValue(QStringLiteral("saveFilePath")); });
-        ui->RenderView->channelView(i)->attach(player);
+        VideoRender *view = ui->RenderView->channelView(i);
+        connect(player, &PlayObject::initTexture, view, &VideoRender::initTexture);
+        connect(player, &PlayObject::updateTexture2D, view, &VideoRender::updateTexture2D);
+        connect(player, &PlayObject::cleanLayer, view, &VideoRender::closeTexture2D);
         if (i == 0) {
+            connect(player, &PlayObject::firstPicture, &openTimeout, &QTimer::stop);
             connect(player, &PlayObject::durationChanged, this, &ZemkoView::durationChangedSlots);
             connect(player, &PlayObject::positionChanged, this, &ZemkoView::positionChangedSlots);
             connect(player, &PlayObject::displayErrorMessage, this,
@@ -204,6 +224,8 @@ void ZemkoView::createChannels()
         }
         players.append(player);
     }
+    frameStepper = std::make_unique<FrameStepper>(
+        players, [](const QString &path) { return storedOrProbedRecord(path).videoFrameRate; });
 }
 
 void ZemkoView::firstLayout()
@@ -311,6 +333,10 @@ bool ZemkoView::eventFilter(QObject *object, QEvent *event)
             pause();
         else if (playState == PlayObjectState::Paused)
             play();
+    } else if (key == Qt::Key_Period && ui->nextFrameButton->isEnabled()) {
+        on_nextFrameButton_clicked();
+    } else if (key == Qt::Key_Comma && ui->previousFrameButton->isEnabled()) {
+        on_previousFrameButton_clicked();
     }
     return true;
 }
@@ -476,7 +502,6 @@ bool ZemkoView::addFiles(const QStringList &chosen)
         ScopedTransaction transaction(RecordStore::instance());
         for (const QString &path : qAsConst(paths)) {
             DbModel row = PlaylistIntake::rowFor(path, now);
-            row.recording = RecordingTimeReader::read(path);
             row.save();
         }
         transaction.commit();
@@ -554,10 +579,8 @@ void ZemkoView::on_sortButton_clicked()
         qDebug().noquote() << "排序选择：：：" << sortType;
         fileModel->loadFromStore();
         fileModel->loadNextBatch();
-        // What plays goes on; only its row moves.
-        const int row = playState != 7 ? fileModel->rowOfPath(currentPath) : -1;
-        if (row >= 0)
-            ui->listRowView->setCurrentIndex(fileModel->index(row, 0));
+        if (playState != 7)
+            setSelectListViewToRow(0);
     });
 }
 
@@ -598,6 +621,7 @@ void ZemkoView::setSelectListViewToRow(int row)
 void ZemkoView::setURLPlay(QList<QString> list)
 {
     playState = 7;
+    frameStepper->forgetPosition();
     pause();
     const int count = list.size();
     if (count == 0) {
@@ -640,7 +664,7 @@ void ZemkoView::playbackStateChangeSlots(PlayObjectState state)
         qDebug().noquote() << "准备妥当可以播放:";
         break;
     case PlayObjectState::Playing:
-        openTimeout.stop();
+        frameStepper->forgetPosition();
         setEnabled(true);
         changeAllState(true);
         logoWidget->hide();
@@ -666,29 +690,14 @@ void ZemkoView::playbackStateChangeSlots(PlayObjectState state)
         break;
     case PlayObjectState::Ended:
         qDebug().noquote() << "播放结束";
+        // Ended before its first picture: libvlc could not decode the file.
+        if (openTimeout.isActive()) {
+            openTimeout.stop();
+            openingTimedOut();
+        }
         break;
     }
     ui->playButton->setChecked(state == PlayObjectState::Playing);
-    if (state == PlayObjectState::Ended)
-        continueDrive();
-}
-
-void ZemkoView::continueDrive()
-{
-    if (!AppManager::instance()->continuousPlayback())
-        return;
-    const int row = fileModel->continuationRow(currentPath, durationMs);
-    if (row < 0)
-        return;
-    qDebug().noquote() << "连续播放下一段:" << fileModel->entryAt(fileModel->index(row, 0)).path;
-    // The same channels, in the same arrangement.
-    const int layout = layoutIndex;
-    const int channels = channelCount;
-    setSelectListViewToRow(row);
-    if (layout > 0 && channelCount == channels) {
-        layoutIndex = layout;
-        ui->RenderView->showChannel(channelCount, layoutIndex);
-    }
 }
 
 void ZemkoView::displayErrorMessageSlots()
@@ -720,7 +729,7 @@ void ZemkoView::starPlayNotification()
 
 void ZemkoView::positionChangedSlots(qint64 progress)
 {
-    if (!ui->slider->isSliderDown() && !sliderHeld)
+    if (!ui->slider->isSliderDown() && !sliderHeld && !frameStepper->holdsPosition())
         updateDurationInfo(progress);
 }
 
@@ -841,6 +850,7 @@ void ZemkoView::sliderPressed()
 void ZemkoView::sliderReleased()
 {
     sliderHeld = false;
+    frameStepper->forgetPosition();
     qDebug() << "seekUser:" << ui->slider->value();
     seek(PlaybackRules::seekTarget(ui->slider->value(), ui->slider->maximum()));
     if (playState != PlayObjectState::Ended)
@@ -887,9 +897,8 @@ void ZemkoView::stepRow(int step)
     const QModelIndexList selected = ui->listRowView->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    // By recording: the other channel files of the playing one are skipped.
-    const int row = fileModel->recordingRow(fileModel->entryAt(selected.first()).path, step);
-    if (row < 0) {
+    const int row = selected.first().row() + step;
+    if (row < 0 || row >= fileModel->rowCount()) {
         qDebug().noquote() << (step > 0 ? "需要提示，已经是最后一个了"
                                         : "需要提示，已经是第一个了");
         return;
@@ -900,9 +909,79 @@ void ZemkoView::stepRow(int step)
     on_listRowView_clicked(index);
 }
 
-void ZemkoView::on_previousFrameButton_clicked() { }
+void ZemkoView::on_previousFrameButton_clicked()
+{
+    updateDurationInfo(frameStepper->previous(ui->slider->value(), durationMs));
+}
 
-void ZemkoView::on_nextFrameButton_clicked() { }
+void ZemkoView::on_nextFrameButton_clicked()
+{
+    updateDurationInfo(frameStepper->next(ui->slider->value(), durationMs));
+}
+
+// ---- snapshot and save-as ----
+
+void ZemkoView::on_cutImage_clicked()
+{
+    changePassButtonState();
+    pause();
+    const QString folder = settingsValue(QStringLiteral("saveFilePath"));
+    if (folder.isEmpty() || !pathExists(folder)) {
+        HudView *hud = showHint(tr("cutVideoImage_Title"), tr("cutVideoImage_content_setSavePath"),
+                                0, QStringLiteral("savePathAction"));
+        hud->setConfirmText(tr("jumpPage_Set"));
+        return;
+    }
+    QPointer<ZemkoView> window(this);
+    players.first()->takeSnapshot([window](bool success, const QString &path) {
+        if (window)
+            window->showSnapshotResult(success, path);
+    });
+}
+
+void ZemkoView::showSnapshotResult(bool success, const QString &path)
+{
+    if (!success) {
+        showHint(tr("cutVideoImage_Title"), tr("cutVideoImage_content_Fail"), 1, QString());
+        return;
+    }
+    HudView *hud
+        = showHint(tr("cutVideoImage_Title"), tr("cutVideoImage_content_succeed"), 0, path);
+    hud->setConfirmText(tr("goto_See"));
+}
+
+QString ZemkoView::chooseCopyFolder(const QString &startDirectory)
+{
+    return QFileDialog::getExistingDirectory(nullptr, QString(), startDirectory,
+                                             QFileDialog::ShowDirsOnly);
+}
+
+void ZemkoView::on_saveButton_clicked()
+{
+    changePassButtonState();
+    const bool anyFile = std::any_of(players.cbegin(), players.cend(), [](PlayObject *player) {
+        return !player->isIdle() && player->mediaPath().size() >= 6;
+    });
+    if (!anyFile)
+        return;
+    pause();
+    const QString chosen = chooseCopyFolder(settingsValue(QStringLiteral("saveFileCopyPath")));
+    if (chosen.isEmpty())
+        return;
+    settingsValue(QStringLiteral("saveFileCopyPath"), chosen, true);
+    qDebug().noquote() << "另存为路径 URL:" << chosen;
+    copyFiles(chosen, players);
+}
+
+void ZemkoView::copyFiles(QString selectedPath, QList<PlayObject *> playerArray)
+{
+    QStringList sources;
+    for (PlayObject *player : qAsConst(playerArray)) {
+        if (!player->isIdle())
+            sources << player->mediaPath();
+    }
+    CopyProgress::run(sources, selectedPath);
+}
 
 // ---- transport pop-ups ----
 
@@ -1012,20 +1091,37 @@ void ZemkoView::on_HelpAction_clicked()
     setEnabled(false);
     auto *menu = new AboutView(nullptr, ui->HelpAction);
     connect(menu, &AboutView::postTopButton, this, [this](int item) {
-        if (item != 4)
-            return;
-        QTimer::singleShot(100, this, [this] {
-            const QString title = tr("ZEMKO_Apbout_Player") + QStringLiteral("  V")
-                + AppManager::instance()->version();
-            const QString text = QStringLiteral("%1<br><br>%2<br>%3<br>%4")
-                                     .arg(tr("aboutTextContent1"), tr("aboutTextContent2"),
-                                          tr("aboutTextContent3"), tr("aboutTextContent4"));
-            showHint(title, text, 3, QString());
-        });
+        if (item == 4)
+            QTimer::singleShot(100, this, &ZemkoView::showAbout);
     });
+    connect(menu, &AboutView::pageNotOpened, this, &ZemkoView::showLinkFailedNotice);
     connect(menu, &AboutView::hudClosed, this, [this] {
         setEnabled(true);
         ui->HelpAction->setChecked(false);
     });
     menu->show();
+}
+
+void ZemkoView::showAbout()
+{
+    const QString title
+        = tr("ZEMKO_Apbout_Player") + QStringLiteral("  V") + AppManager::instance()->version();
+    // The maker's name and addresses are set at build time, not translated.
+    const QString rights = QStringLiteral("© %1 %2. ")
+                               .arg(QDate::currentDate().year())
+                               .arg(QString::fromUtf8(ProductLinks::rightsHolder))
+        + tr("aboutTextContent2");
+    const QString site
+        = tr("aboutTextContent3") + QLatin1Char(' ') + QString::fromUtf8(ProductLinks::homeUrl);
+    const QString support = tr("aboutTextContent4") + QLatin1Char(' ')
+        + QString::fromUtf8(ProductLinks::supportEmail);
+    const QString text = QStringLiteral("%1<br><br>%2<br>%3<br>%4")
+                             .arg(tr("aboutTextContent1"), rights, site, support);
+    showHint(title, text, 3, QString());
+}
+
+void ZemkoView::showLinkFailedNotice(const QString &address)
+{
+    showHint(tr("Tips"), tr("openLink_Failed") + QStringLiteral("<br>") + address.toHtmlEscaped(),
+             1, QString());
 }

@@ -12,6 +12,7 @@
 
 class CustomView;
 class FileModel;
+class FrameStepper;
 class HudView;
 class ListScrollBar;
 class LogoWidget;
@@ -85,6 +86,9 @@ public slots:
     void on_playButton_clicked();
     void on_previousFrameButton_clicked();
     void on_nextFrameButton_clicked();
+    void on_cutImage_clicked();
+    void on_saveButton_clicked();
+    void copyFiles(QString selectedPath, QList<PlayObject *> playerArray);
     void on_ChangeRenderView_clicked();
     void on_SetAction_clicked();
     void on_HelpAction_clicked();
@@ -107,6 +111,8 @@ protected:
 
     // The desktop's multi-file open dialog; replaceable in tests.
     virtual QStringList chooseMediaFiles(const QString &startDirectory);
+    // The desktop's folder dialog for save-as copies; replaceable in tests.
+    virtual QString chooseCopyFolder(const QString &startDirectory);
 
 private:
     void firstLayout();
@@ -121,13 +127,14 @@ private:
     void showToolHud(QWidget *hud, QWidget *button, bool centred);
     // Opens the row step rows away from the selected one, if there is one.
     void stepRow(int step);
-    // Channel 0 ended: the next clip of the same drive, when there is one.
-    void continueDrive();
     void changePlayMode();
     void stopForRemoval();
     void openingTimedOut();
     void showMissingFilePrompt();
     void showMapRestartPrompt(int type);
+    void showAbout();
+    void showLinkFailedNotice(const QString &address);
+    void showSnapshotResult(bool success, const QString &path);
     QList<QWidget *> transportControls() const;
 
     std::unique_ptr<Ui::ZemkoView> ui;
@@ -151,6 +158,9 @@ private:
     std::unique_ptr<MapBridge> mapBridge;
     // The user holds the seek slider (also after a click on its groove).
     bool sliderHeld = false;
-    // Channel 0 has neither played nor failed since the last setURLPlay.
+    // Channel 0 has neither shown a picture nor failed since the last
+    // setURLPlay: a file libvlc "plays" without decoding anything ends up
+    // here as well as one that never starts.
     QTimer openTimeout;
+    std::unique_ptr<FrameStepper> frameStepper;
 };

@@ -100,6 +100,9 @@
             return {
                 points: trackPoints.length,
                 marker: lastSent ? {lat: lastSent.lat, lng: lastSent.lng} : null,
+                shown: marker ? {lat: marker.getLatLng().lat, lng: marker.getLatLng().lng} : null,
+                firstPoint: trackPoints.length ? {lat: trackPoints[0].lat, lng: trackPoints[0].lng}
+                                               : null,
                 tilesUnavailable: notice.style.display === 'block',
                 notice: notice.textContent
             };

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation>Zoeken naar updates</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation>ZEMKO-website</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation>Hulp &amp; ondersteuning</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation>Contact</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>Over de speler</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation>Video in de afspeellijst. De knop aan het rechteruiteinde van de rij verwijdert de video.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annuleren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Afbeelding opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Opties</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation>Taal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation>Snelheidseenheid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation>km/h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation>MPH</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>地图</source>
-        <translation>Kaart</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation>Google Maps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation>Baidu Maps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation>Afspeelmodus</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation>Eén kanaal</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation>Twee kanalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation>Drie kanalen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation>Sorteren op</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation>Bestandsnaam oplopend (A-Z)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation>Bestandsnaam aflopend (Z-A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation>Datum/tijd oplopend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation>Datum/tijd aflopend</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation>Melding</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Sluiten</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation>Dit venster sluiten</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formulier</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation>Kaarttegels zijn niet beschikbaar</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation>km/h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation>MPH</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KM</source>
-        <translation>km</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>Mijl</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Max</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation>Gem</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation>2X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1X</source>
-        <translation>1X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation>0.5X</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation>ZEMKO Player</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation>Toevoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Momentopname</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>切换</source>
-        <translation>Wisselen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Opties</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Help</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volume&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;In-/uitzoomen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Afspeelsnelheid&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Vorige video&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Vorig beeld&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Afspelen/Pauzeren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volgend beeld&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volgende video&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volledig scherm/Volledig scherm sluiten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation>Geen GPS-gegevens</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Verwijderen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation>Video&apos;s (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation>Voeg bestanden toe</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation>Het geselecteerde bestand is toegevoegd</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation>Bestanden verwijderen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation>Wil je alle bestanden verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>Verwijderen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Melding</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation>Het bestand bestaat mogelijk niet meer. Wil je alle bestanden verwijderen?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation>Dit bestand kan niet worden afgespeeld.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation>Kaart kiezen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation>Start de speler opnieuw om de kaartwijziging toe te passen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>Over de speler</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation>De ZEMKO-speler is ontworpen voor je dashcam en biedt efficiënte weergave en beheer van video&apos;s. Met deze speler kun je opgenomen video&apos;s afspelen en bewerken, terwijl de actuele locatie in realtime op de kaart wordt weergegeven. </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation>Videobestanden aan de afspeellijst toevoegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Momentopname van het huidige beeld opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation>Kanaalindeling wisselen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation>Opties openen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation>Helpmenu openen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation>Afspeelpositie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation>Sleep om door de video te bewegen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation>Volumeschuifregelaar tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation>Zoomschuifregelaar tonen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Afspeelsnelheid</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation>Afspeelsnelheid kiezen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation>Vorige video</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation>Vorige video in de afspeellijst afspelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Vorig beeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation>Eén beeld terug</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation>Afspelen/Pauzeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation>Afspelen starten of pauzeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Volgend beeld</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation>Eén beeld vooruit</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation>Volgende video</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation>Volgende video in de afspeellijst afspelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Volledig scherm</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation>Video op volledig scherm tonen of terugkeren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation>Alle bestanden uit de afspeellijst verwijderen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation>Kopie van de geselecteerde video opslaan</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation>Afspeellijst sorteren</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation>Volgorde van de afspeellijst kiezen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Afspeellijst</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation>Opgenomen video&apos;s; kies er een om af te spelen</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

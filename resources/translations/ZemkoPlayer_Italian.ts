@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation>Verifica aggiornamenti</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation>Sito web ZEMKO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation>Guida e supporto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation>Contattaci</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>Info sul lettore</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation>Video nella playlist. Il pulsante all&apos;estremità destra della riga lo rimuove.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Annulla</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Salva immagine</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Opzioni</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation>Lingua</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation>Unità di velocità</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation>km/h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation>MPH</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>地图</source>
-        <translation>Mappa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation>Google Maps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation>Baidu Maps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation>Modalità di riproduzione</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation>Canale singolo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation>Due canali</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation>Tre canali</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation>Ordina per</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation>Nome file crescente (A-Z)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation>Nome file decrescente (Z-A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation>Data/ora crescente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation>Data/ora decrescente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation>Avviso</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Chiudi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation>Chiudi questa finestra</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Modulo</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation>Riquadri della mappa non disponibili</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation>km/h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation>MPH</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KM</source>
-        <translation>km</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>Miglia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Max</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation>Med</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation>2X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1X</source>
-        <translation>1X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation>0.5X</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation>ZEMKO Player</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation>Aggiungi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Istantanea</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>切换</source>
-        <translation>Cambia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Opzioni</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Aiuto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volume&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Ingrandisci/Riduci&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Velocità di riproduzione&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Video precedente&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Fotogramma precedente&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Riproduci/Pausa&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Fotogramma successivo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Video successivo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Schermo intero/Esci da schermo intero&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation>Nessun dato GPS</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Rimuovi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Salva</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation>Video (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation>Aggiungi dei file</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation>Il file selezionato è stato aggiunto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation>Elimina file</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation>Eliminare tutti i file?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>Rimuovi</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Avviso</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation>Il file potrebbe non esistere più. Eliminare tutti i file?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation>Impossibile riprodurre questo file.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation>Seleziona mappa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation>Riavvia il lettore per applicare il cambio di mappa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>Info sul lettore</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation>Il lettore ZEMKO è progettato per la tua dashcam e offre una riproduzione e una gestione efficienti dei video. Consente di riprodurre e modificare i video registrati, mostrando in tempo reale la posizione sulla mappa. </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation>Aggiungi file video alla playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Salva un&apos;istantanea del fotogramma corrente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation>Cambia la disposizione dei canali</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation>Apri le opzioni</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation>Apri il menu di aiuto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation>Posizione di riproduzione</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation>Trascina per spostarti nel video</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Volume</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation>Mostra il cursore del volume</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation>Mostra il cursore dello zoom</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Velocità di riproduzione</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation>Scegli la velocità di riproduzione</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation>Video precedente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation>Riproduci il video precedente della playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Fotogramma precedente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation>Indietro di un fotogramma</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation>Riproduci/Pausa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation>Avvia o metti in pausa la riproduzione</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Fotogramma successivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation>Avanti di un fotogramma</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation>Video successivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation>Riproduci il video successivo della playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Schermo intero</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation>Mostra il video a schermo intero o torna indietro</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation>Rimuovi tutti i file dalla playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation>Salva una copia del video selezionato</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation>Ordina playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation>Scegli l&apos;ordine della playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation>Video registrati; scegline uno per riprodurlo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>
@@ -581,7 +581,7 @@
     </message>
     <message>
         <source>copyingPreass</source>
-        <translation>Copia di: </translation>
+        <translation>Copia in corso: </translation>
     </message>
     <message>
         <source>copyfilesname</source>

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation>Sprawdź aktualizacje</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation>Strona ZEMKO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation>Pomoc i wsparcie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation>Kontakt</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>O odtwarzaczu</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation>Wideo na liście odtwarzania. Przycisk na prawym końcu wiersza usuwa je z listy.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Formularz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Anuluj</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Zapisz obraz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Ustawienia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation>Język</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation>Jednostka prędkości</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation>km/h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation>MPH</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>地图</source>
-        <translation>Mapa</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation>Google Maps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation>Baidu Maps</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation>Tryb odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation>Jeden kanał</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation>Dwa kanały</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation>Trzy kanały</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation>Sortuj według</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation>Nazwa pliku rosnąco (A-Z)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation>Nazwa pliku malejąco (Z-A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation>Data/godzina rosnąco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation>Data/godzina malejąco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation>Informacja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Zamknij</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation>Zamknij to okno</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Formularz</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation>Kafelki mapy są niedostępne</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation>km/h</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation>MPH</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KM</source>
-        <translation>km</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>Mile</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Maks</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation>Śr</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation>2X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1X</source>
-        <translation>1X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation>0.5X</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation>ZEMKO Player</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation>Dodaj wideo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Zrzut klatki</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>切换</source>
-        <translation>Przełącz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Ustawienia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Pomoc</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Głośność&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Powiększ/Pomniejsz&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Prędkość odtwarzania&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Poprzednie wideo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Poprzednia klatka&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Odtwórz/Pauza&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Następna klatka&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Następne wideo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Pełny ekran/Zamknij pełny ekran&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation>Brak danych GPS</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Usuń</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Zapisz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation>Pliki wideo (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation>Dodaj pliki</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation>Wybrany plik został dodany</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation>Usuń pliki</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation>Czy chcesz usunąć wszystkie pliki?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>Usuń</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Informacja</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation>Plik może już nie istnieć. Czy chcesz usunąć wszystkie pliki?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation>Nie można odtworzyć tego pliku.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation>Wybierz mapę</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation>Aby zmiana mapy zaczęła działać, uruchom ponownie odtwarzacz</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>O odtwarzaczu</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation>Odtwarzacz ZEMKO został zaprojektowany dla Twojego wideorejestratora i zapewnia sprawne odtwarzanie oraz zarządzanie nagraniami. Pozwala odtwarzać i edytować nagrane filmy, a jednocześnie pokazuje na mapie bieżącą lokalizację w czasie rzeczywistym. </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation>Dodaj pliki wideo do listy odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Zapisz zrzut bieżącej klatki</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation>Przełącz układ kanałów</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation>Otwórz ustawienia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation>Otwórz menu pomocy</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation>Pozycja odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation>Przeciągnij, aby przewinąć wideo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Głośność</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation>Pokaż suwak głośności</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Powiększenie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation>Pokaż suwak powiększenia</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Prędkość odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation>Wybierz prędkość odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation>Poprzednie wideo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation>Odtwórz poprzednie wideo z listy odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Poprzednia klatka</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation>Cofnij o jedną klatkę</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation>Odtwórz/Pauza</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation>Rozpocznij lub wstrzymaj odtwarzanie</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Następna klatka</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation>Przejdź o jedną klatkę do przodu</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation>Następne wideo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation>Odtwórz następne wideo z listy odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Pełny ekran</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation>Pokaż wideo na pełnym ekranie lub wróć</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation>Usuń wszystkie pliki z listy odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation>Zapisz kopię wybranego wideo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation>Sortuj listę odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation>Wybierz kolejność listy odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Lista odtwarzania</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation>Nagrane wideo; wybierz jedno, aby je odtworzyć</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation>Проверить обновления</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation>Сайт ZEMKO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation>Справка и поддержка</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation>Связаться с нами</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>О плеере</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation>Видео в плейлисте. Кнопка в правом конце строки удаляет его.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Форма</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Отмена</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Сохранить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Настройки</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation>Язык</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation>Единицы скорости</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation>км/ч</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation>миль/ч</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>地图</source>
-        <translation>Карта</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation>Google Карты</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation>Карты Baidu</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation>Режим воспроизведения</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation>Один канал</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation>Два канала</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation>Три канала</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation>Сортировка плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation>По имени файла (A-Z)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation>По имени файла (Z-A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation>По дате, сначала старые</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation>По дате, сначала новые</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation>Уведомление</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрыть</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation>Закрыть это окно</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Форма</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation>Фрагменты карты недоступны</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation>км/ч</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation>миль/ч</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KM</source>
-        <translation>км</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>мили</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation>Средн.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation>2X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1X</source>
-        <translation>1X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation>0.5X</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation>ZEMKO Player</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation>Добавить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Снимок</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>切换</source>
-        <translation>Сменить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Настройки</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Справка</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Громкость&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Увеличить/уменьшить&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Скорость воспроизведения&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Предыдущее видео&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Предыдущий кадр&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Воспроизведение/пауза&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Следующий кадр&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Следующее видео&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Во весь экран/выйти из полноэкранного режима&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation>Нет данных GPS</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Удалить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Сохранить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation>Видео (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation>Добавьте файлы</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation>Выбранный файл уже добавлен</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation>Удаление файлов</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation>Удалить все файлы?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>Удалить</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Уведомление</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation>Возможно, файл больше не существует. Удалить все файлы?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation>Не удалось воспроизвести этот файл.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation>Выбор карты</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation>Чтобы смена карты вступила в силу, перезапустите плеер</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation>ОК</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>О плеере</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation>Плеер ZEMKO создан для вашего видеорегистратора и обеспечивает эффективное воспроизведение видео и управление ими. Плеер позволяет воспроизводить и редактировать записанные видео, показывая текущее местоположение на карте. </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation>Добавить видеофайлы в плейлист</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Сохранить снимок текущего кадра</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation>Сменить расположение каналов</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation>Открыть настройки</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation>Открыть меню справки</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation>Позиция воспроизведения</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation>Перетащите, чтобы перейти к нужному месту видео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Громкость</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation>Показать регулятор громкости</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Масштаб</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation>Показать регулятор масштаба</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Скорость воспроизведения</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation>Выбрать скорость воспроизведения</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation>Предыдущее видео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation>Воспроизвести предыдущее видео из плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Предыдущий кадр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation>На один кадр назад</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation>Воспроизведение/пауза</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation>Начать или приостановить воспроизведение</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Следующий кадр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation>На один кадр вперёд</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation>Следующее видео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation>Воспроизвести следующее видео из плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>Во весь экран</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation>Показать видео во весь экран или вернуться</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation>Удалить все файлы из плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation>Сохранить копию выбранного видео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation>Сортировать плейлист</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation>Выбрать порядок сортировки плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Плейлист</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation>Записанные видео; выберите одно, чтобы воспроизвести его</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

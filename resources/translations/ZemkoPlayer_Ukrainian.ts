@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation>Перевірити оновлення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation>Сайт ZEMKO</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation>Довідка та підтримка</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation>Зв’язатися з нами</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>Про плеєр</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation>Відео у плейлисті. Кнопка в правому кінці рядка видаляє його.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation>Форма</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation>Скасувати</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation>Зберегти</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>ОК</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Параметри</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation>Мова</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation>Одиниці швидкості</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation>км/год</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation>миль/год</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>地图</source>
-        <translation>Карта</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation>Google Карти</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation>Карти Baidu</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation>Режим відтворення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation>Один канал</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation>Два канали</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation>Три канали</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation>Сортування плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation>За назвою файлу (A-Z)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation>За назвою файлу (Z-A)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation>За датою, спершу старі</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation>За датою, спершу нові</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation>Повідомлення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close</source>
-        <translation>Закрити</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation>Закрити це вікно</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation>Форма</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation>Фрагменти карти недоступні</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation>км/год</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation>миль/год</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>KM</source>
-        <translation>км</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation>милі</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Max</source>
-        <translation>Макс.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation>Сер.</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation>2X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>1X</source>
-        <translation>1X</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation>0.5X</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation>ZEMKO Player</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation>Додати</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>截图</source>
-        <translation>Знімок</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>切换</source>
-        <translation>Змінити</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>设置</source>
-        <translation>Параметри</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation>Довідка</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Гучність&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Збільшити/зменшити&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Швидкість відтворення&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Попереднє відео&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Попередній кадр&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Відтворення/пауза&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Наступний кадр&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Наступне відео&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;На весь екран/вийти з повноекранного режиму&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation>Немає даних GPS</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>删除</source>
-        <translation>Видалити</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
-        <translation>Зберегти</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation>Відео (%1)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation>Додайте файли</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation>Вибраний файл уже додано</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation>Видалення файлів</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation>Видалити всі файли?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>delete</source>
-        <translation>Видалити</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation>Повідомлення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation>Можливо, файл більше не існує. Видалити всі файли?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation>Не вдалося відтворити цей файл.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation>Вибір карти</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation>Щоб зміна карти набула чинності, перезапустіть плеєр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation>ОК</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation>Про плеєр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation>Плеєр ZEMKO створено для вашого відеореєстратора: він забезпечує ефективне відтворення відео та керування ними. Плеєр дає змогу відтворювати й редагувати записані відео, показуючи поточне місцезнаходження на карті. </translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation>Додати відеофайли до плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation>Зберегти знімок поточного кадру</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation>Змінити розташування каналів</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation>Відкрити параметри</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation>Відкрити меню довідки</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation>Позиція відтворення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation>Перетягніть, щоб перейти до потрібного місця відео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation>Гучність</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation>Показати регулятор гучності</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation>Масштаб</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation>Показати регулятор масштабу</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation>Швидкість відтворення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation>Вибрати швидкість відтворення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation>Попереднє відео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation>Відтворити попереднє відео з плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation>Попередній кадр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation>На один кадр назад</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation>Відтворення/пауза</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation>Почати або призупинити відтворення</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation>Наступний кадр</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation>На один кадр уперед</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation>Наступне відео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation>Відтворити наступне відео з плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation>На весь екран</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation>Показати відео на весь екран або повернутися</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation>Видалити всі файли з плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation>Зберегти копію вибраного відео</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation>Сортувати плейлист</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation>Вибрати порядок сортування плейлиста</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation>Плейлист</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation>Записані відео; виберіть одне, щоб відтворити його</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>
