@@ -131,12 +131,17 @@ void X11Window::click(const QPoint &point) const
     XFlush(m_display);
 }
 
-void X11Window::pressKey(const char *keysymName) const
+void X11Window::pressKey(const char *keysymName, bool shift) const
 {
     if (!m_display)
         return;
     const KeyCode code = XKeysymToKeycode(m_display, XStringToKeysym(keysymName));
+    const KeyCode shiftCode = XKeysymToKeycode(m_display, XStringToKeysym("Shift_L"));
+    if (shift)
+        XTestFakeKeyEvent(m_display, shiftCode, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, True, CurrentTime);
     XTestFakeKeyEvent(m_display, code, False, CurrentTime);
+    if (shift)
+        XTestFakeKeyEvent(m_display, shiftCode, False, CurrentTime);
     XFlush(m_display);
 }

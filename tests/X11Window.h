@@ -26,8 +26,9 @@ public:
     QImage grab(const QRect &rect) const;
     // Moves the pointer to point (root coordinates) and clicks the left button.
     void click(const QPoint &point) const;
-    // Presses and releases the key of an X keysym name such as "space".
-    void pressKey(const char *keysymName) const;
+    // Presses and releases the key of an X keysym name such as "space",
+    // with Shift held when asked.
+    void pressKey(const char *keysymName, bool shift = false) const;
 
 private:
     struct _XDisplay *m_display = nullptr;

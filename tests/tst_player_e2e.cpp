@@ -12,6 +12,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <functional>
+
 #ifndef ZEMKO_PLAYER_PATH
 #error "ZEMKO_PLAYER_PATH must name the built executable"
 #endif
@@ -23,7 +26,9 @@ const QSize kWindowSize(1080, 680);
 const QRect kVideoArea(0, 46, 700, 394);
 const QRect kPictureInPicture(10, 56, 150, 80);
 const QRect kMapPane(700, 46, 380, 250);
-const QPoint kFullScreenButton(472, 491);
+const QPoint kFullScreenButton(472, 519);
+// The timeline strip under the slider.
+const QRect kStrip(65, 470, 460, 28);
 
 // One player process with its own home folder; the folder outlives the
 // process, so a second run finds what the first one stored.
@@ -123,7 +128,10 @@ public:
         return m_x11.grab(rect.translated(geometry().topLeft()));
     }
     void click(const QPoint &point) const { m_x11.click(point + geometry().topLeft()); }
-    void pressKey(const char *keysymName) const { m_x11.pressKey(keysymName); }
+    void pressKey(const char *keysymName, bool shift = false) const
+    {
+        m_x11.pressKey(keysymName, shift);
+    }
 
     bool close()
     {
@@ -186,6 +194,7 @@ private slots:
     void mapPaneFollowsTheTrack_data();
     void mapPaneFollowsTheTrack();
     void secondOpeningUsesTheStoredRecord();
+    void timelineShowsTheDriveAndJumpsToEvents();
 
 private:
     bool makeClip(const QString &name, int fixes, const QString &size = QStringLiteral("640x360"),
@@ -345,6 +354,111 @@ void TestPlayerE2e::secondOpeningUsesTheStoredRecord()
     QVERIFY(second.waitForMessage(drawn, drawnBefore + 1));
     QVERIFY(second.close());
     QCOMPARE(second.messages().count(parsed), 1);
+}
+
+namespace {
+
+// Columns of the strip where every row has the colour: the position line
+// (white) or event ticks (cyan).
+QVector<int> columnsOf(const QImage &strip, const std::function<bool(QColor)> &match)
+{
+    QVector<int> columns;
+    for (int x = 0; x < strip.width(); ++x) {
+        int hits = 0;
+        for (int y = 2; y < strip.height() - 2; ++y)
+            hits += match(QColor::fromRgb(strip.pixel(x, y)));
+        if (hits >= strip.height() - 6)
+            columns << x;
+    }
+    return columns;
+}
+
+} // namespace
+
+void TestPlayerE2e::timelineShowsTheDriveAndJumpsToEvents()
+{
+    // 30 s: speed rising and falling, no fix from 12 to 16 s, knocks of
+    // more than 2 g at 8 and 22 s.
+    QVector<gpsfixtures::FixSpec> track = gpsfixtures::sampleTrack(30);
+    for (int i = 0; i < track.size(); ++i) {
+        track[i].speedKnots = 25 + 15 * std::sin(i / 4.0);
+        track[i].gx = 60 * std::sin(i * 1.3);
+        track[i].status = i >= 12 && i <= 16 ? 'V' : 'A';
+    }
+    track[8].gx = 2100;
+    track[22].gy = -1900;
+    gpsfixtures::ClipOptions options;
+    options.seconds = 30;
+    options.size = QStringLiteral("640x360");
+    const QString file = clip(QStringLiteral("20231203093000_F.mp4"));
+    QString error;
+    QVERIFY2(gpsfixtures::makeDashcamClip(file, options, track, &error), qPrintable(error));
+
+    QTemporaryDir home;
+    PlayerRun run(home.path());
+    QVERIFY(run.start({file}));
+    QVERIFY2(run.waitForMessage(QStringLiteral("开始播放")), "playback never started");
+    QVERIFY(run.waitForMessage(QStringLiteral("刷新地图轨迹,GPS个数: 25")));
+    run.pressKey("space");
+    QVERIFY(run.waitForMessage(QStringLiteral("播放暂停")));
+    QTest::qWait(1500);
+    keepScreenshot(run, QStringLiteral("screenshot-timeline.png"));
+
+    const auto cyan = [](QColor c) {
+        return c.blue() > 200 && c.green() > 180 && c.red() < 80;
+    };
+    const auto white = [](QColor c) {
+        return c.red() > 240 && c.green() > 240 && c.blue() > 240;
+    };
+    const auto red = [](QColor c) {
+        return c.red() > 180 && c.green() < 110 && c.blue() < 110;
+    };
+    QImage strip = run.grab(kStrip);
+    // Two event ticks, near 8.5 s and 22.5 s of the 30 s along the strip.
+    const QVector<int> ticks = columnsOf(strip, cyan);
+    QVERIFY2(!ticks.isEmpty(), "no event ticks on the strip");
+    const int width = kStrip.width();
+    const auto near = [&](int x, double seconds) {
+        return std::abs(x - seconds / 30 * width) <= 4;
+    };
+    QVERIFY2(near(ticks.first(), 8.5) && near(ticks.last(), 22.5),
+             qPrintable(QStringLiteral("ticks at %1 and %2").arg(ticks.first()).arg(ticks.last())));
+    // The speed curve is drawn, but not over the seconds without a fix.
+    int redInGap = 0, redElsewhere = 0;
+    for (int x = 0; x < width; ++x) {
+        const double second = x * 30.0 / width;
+        for (int y = 0; y < strip.height(); ++y) {
+            if (!red(QColor::fromRgb(strip.pixel(x, y))))
+                continue;
+            if (second > 12.3 && second < 16.7)
+                ++redInGap;
+            else
+                ++redElsewhere;
+        }
+    }
+    QVERIFY2(redElsewhere > 200, qPrintable(QString::number(redElsewhere)));
+    QCOMPARE(redInGap, 0);
+
+    // N jumps to 3 s before the first event, N again to before the second,
+    // Shift+N back to the first.
+    const auto positionNear = [&](double seconds) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 5000) {
+            const QVector<int> line = columnsOf(run.grab(kStrip), white);
+            if (!line.isEmpty() && near(line.first(), seconds))
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    };
+    run.pressKey("n");
+    QVERIFY2(positionNear(5), "N did not jump before the first event");
+    run.pressKey("n");
+    QVERIFY2(positionNear(19), "N did not jump before the second event");
+    run.pressKey("n", true);
+    QVERIFY2(positionNear(5), "Shift+N did not jump back");
+    QVERIFY(run.close());
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestPlayerE2e)

@@ -7,6 +7,7 @@
 #include "RecordStore.h"
 #include "SettingsValue.h"
 #include "TestEnvironment.h"
+#include "TimelineController.h"
 #include "ToolHud.h"
 #include "VideoRender.h"
 #include "WindowHarness.h"
@@ -447,7 +448,8 @@ void TestZemkoView::fullScreenAndEscape()
     QVERIFY(!messageView->isHidden());
     QVERIFY(!window->isFullScreen());
     QCOMPARE(playTool->parentWidget(), messageView);
-    QCOMPARE(playTool->height(), 75);
+    // The transport bar and the timeline strip under its slider.
+    QCOMPARE(playTool->height(), 75 + TimelineController::stripHeight);
 }
 
 void TestZemkoView::closeStoresSize()

@@ -26,7 +26,9 @@
 #include "RoundedDialog.h"
 #include "ScopedTransaction.h"
 #include "SettingsValue.h"
+#include "TimelineController.h"
 #include "ToolHud.h"
+#include "TrackExportMenu.h"
 #include "VideoMessage.h"
 #include "VideoRender.h"
 
@@ -153,6 +155,7 @@ ZemkoView::ZemkoView(QWidget *parent)
 
     connect(ui->slider, &VideoSlider::pslsliderPressed, this, &ZemkoView::sliderPressed);
     connect(ui->slider, &VideoSlider::pslsliderReleased, this, &ZemkoView::sliderReleased);
+    createTimeline();
 
     // A channel that never reports playing or an error must not leave the
     // window disabled for good.
@@ -165,6 +168,37 @@ ZemkoView::ZemkoView(QWidget *parent)
 }
 
 ZemkoView::~ZemkoView() = default;
+
+void ZemkoView::createTimeline()
+{
+    // Under the slider's row; a press, drag and release act as on the slider.
+    timeline = new TimelineController(ui->PlayToolLayout, 1, ui->slider, this);
+    connect(timeline, &TimelineController::pressed, this, [this](qint64 ms) {
+        ui->slider->setValue(int(ms));
+        sliderPressed();
+        updateDurationInfo(ms);
+    });
+    connect(timeline, &TimelineController::moved, this,
+            [this](qint64 ms) { on_slider_sliderMoved(int(ms)); });
+    connect(timeline, &TimelineController::released, this, [this](qint64 ms) {
+        ui->slider->setValue(int(ms));
+        sliderReleased();
+    });
+    connect(AppManager::instance(), &AppManager::changeSpeedUnitType, timeline,
+            &TimelineController::setSpeedUnit);
+
+    auto *exportButton = new QPushButton(ui->topView);
+    exportButton->setObjectName(QStringLiteral("exportTrack"));
+    exportButton->setIcon(QIcon(QStringLiteral(":/Resources/listSave.png")));
+    exportButton->setIconSize(QSize(32, 32));
+    exportButton->setFocusPolicy(Qt::NoFocus);
+    ui->horizontalLayout_2->insertWidget(ui->horizontalLayout_2->indexOf(ui->ChangeRenderView) + 1,
+                                         exportButton);
+    trackExport = new TrackExportMenu(
+        exportButton,
+        [this](const QString &title, const QString &text) { showHint(title, text, 1, QString()); },
+        this);
+}
 
 void ZemkoView::createWebView()
 {
@@ -337,6 +371,13 @@ bool ZemkoView::eventFilter(QObject *object, QEvent *event)
         on_nextFrameButton_clicked();
     } else if (key == Qt::Key_Comma && ui->previousFrameButton->isEnabled()) {
         on_previousFrameButton_clicked();
+    } else if (key == Qt::Key_N && ui->slider->isEnabled()) {
+        const bool back = static_cast<QKeyEvent *>(event)->modifiers() & Qt::ShiftModifier;
+        const qint64 target = timeline->eventJumpTarget(ui->slider->value(), !back);
+        if (target >= 0) {
+            seek(int(target));
+            updateDurationInfo(target);
+        }
     }
     return true;
 }
@@ -399,8 +440,9 @@ void ZemkoView::setFullScreenMode(bool enter)
         ui->PlayTool->setParent(ui->RenderView);
         const QRect screen = QApplication::primaryScreen()->geometry();
         ui->PlayTool->setMinimumSize(0, 0);
-        ui->PlayTool->setGeometry(0, screen.height() - 120, screen.width(), 120);
-        ui->PlayTool->setFixedSize(screen.width(), 120);
+        const int toolHeight = 120 + TimelineController::stripHeight;
+        ui->PlayTool->setGeometry(0, screen.height() - toolHeight, screen.width(), toolHeight);
+        ui->PlayTool->setFixedSize(screen.width(), toolHeight);
         ui->PlayToolLayout->setContentsMargins(0, 0, 0, 60);
         ui->controllButtonViewLayout->setSpacing(60);
         ui->PlayTool->show();
@@ -416,8 +458,9 @@ void ZemkoView::setFullScreenMode(bool enter)
     ui->rightView->show();
     ui->PlayTool->setOpaque(false);
     ui->PlayTool->setParent(ui->messageView);
-    ui->PlayTool->setGeometry(0, 0, ui->messageView->width(), 75);
-    ui->PlayTool->setFixedSize(ui->messageView->width(), 75);
+    const int toolHeight = 75 + TimelineController::stripHeight;
+    ui->PlayTool->setGeometry(0, 0, ui->messageView->width(), toolHeight);
+    ui->PlayTool->setFixedSize(ui->messageView->width(), toolHeight);
     ui->PlayToolLayout->setContentsMargins(0, 0, 0, 0);
     ui->controllButtonViewLayout->setSpacing(15);
     ui->PlayTool->show();
@@ -518,6 +561,8 @@ void ZemkoView::stopForRemoval()
     stop();
     ui->RenderView->clearViews();
     mapBridge->clearRecord();
+    timeline->clear();
+    trackExport->setRecording(QString(), nullptr);
     setClearShowTime();
 }
 
@@ -717,6 +762,8 @@ void ZemkoView::durationChangedSlots(qint64 duration)
     ui->slider->setMaximum(static_cast<int>(duration));
     qDebug().noquote() << "播放时长:" << duration;
     mapBridge->prepare(currentPath);
+    timeline->setRecord(mapBridge->record(), duration);
+    trackExport->setRecording(currentPath, mapBridge->record());
     on_splitter_splitterMoved(splitterPos, 1);
 }
 
@@ -740,6 +787,7 @@ void ZemkoView::updateDurationInfo(qint64 currentInfo)
     currentSecond = static_cast<int>(shown / 1000);
     ui->starLabel->setText(PlaybackRules::timeText(shown));
     ui->endLabel->setText(PlaybackRules::timeText(durationMs));
+    timeline->setPosition(shown);
     mapBridge->follow(currentSecond);
 }
 

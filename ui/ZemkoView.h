@@ -20,6 +20,8 @@ class MapBridge;
 class PlayObject;
 class QWebEngineView;
 class RoundedDialog;
+class TimelineController;
+class TrackExportMenu;
 
 namespace Ui {
 class ZemkoView;
@@ -118,6 +120,7 @@ private:
     void firstLayout();
     void createWebView();
     void createChannels();
+    void createTimeline();
     HudView *showHint(const QString &title, const QString &text, int page, const QString &action);
     void applySplitterStyle(int pos);
     void setFullScreenMode(bool enter);
@@ -156,6 +159,10 @@ private:
     // Owns the playing recording's media record, the last heading and the
     // last marker second.
     std::unique_ptr<MapBridge> mapBridge;
+    // The strip under the slider and the event keys; a child QObject.
+    TimelineController *timeline = nullptr;
+    // The "Export" button's menu of track formats; a child QObject.
+    TrackExportMenu *trackExport = nullptr;
     // The user holds the seek slider (also after a click on its groove).
     bool sliderHeld = false;
     // Channel 0 has neither shown a picture nor failed since the last

@@ -592,4 +592,38 @@
         <translation>لم يتمكن أي برنامج من فتح هذا العنوان. انسخه إلى متصفحك:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>السرعة وقوة التسارع على مدار التسجيل</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>تصدير المسار</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>لا يحتوي هذا التسجيل على مواقع GPS، لذا لا يوجد مسار لتصديره.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>تعذّر حفظ المسار: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>تصدير</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>تصدير مسار التسجيل قيد التشغيل</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>المسار بصيغة %1…</translation>
+    </message>
+</context>
 </TS>

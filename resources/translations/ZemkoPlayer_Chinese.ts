@@ -592,4 +592,38 @@
         <translation>没有程序能打开此地址，请复制到浏览器中打开：</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>录像全程的车速与G值</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>导出轨迹</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>此录像没有 GPS 定位数据，无轨迹可导出。</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>轨迹无法保存：%1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>导出正在播放录像的轨迹</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>轨迹导出为 %1…</translation>
+    </message>
+</context>
 </TS>

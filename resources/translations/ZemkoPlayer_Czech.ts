@@ -592,4 +592,38 @@
         <translation>Adresu se nepodařilo otevřít. Zkopírujte ji do prohlížeče:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Rychlost a přetížení v průběhu záznamu</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Export trasy</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Tento záznam nemá žádné polohy GPS, takže není co exportovat.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Trasu nelze uložit: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovat</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Exportovat trasu přehrávaného záznamu</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Trasa jako %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>Geen programma kon dit adres openen. Kopieer het naar je browser:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Snelheid en G-kracht tijdens de opname</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Route exporteren</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Deze opname heeft geen GPS-posities, dus er is geen route om te exporteren.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>De route kon niet worden opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporteren</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>De route van de spelende opname exporteren</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Route als %1…</translation>
+    </message>
+</context>
 </TS>

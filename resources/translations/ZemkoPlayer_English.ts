@@ -592,4 +592,38 @@
         <translation>No program could open this address. Copy it into your browser:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Speed and G-force over the recording</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Export track</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>This recording has no GPS fixes, so there is no track to export.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>The track could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Export the track of the playing recording</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Track as %1…</translation>
+    </message>
+</context>
 </TS>

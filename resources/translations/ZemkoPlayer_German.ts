@@ -592,4 +592,38 @@
         <translation>Kein Programm konnte diese Adresse öffnen. Kopieren Sie sie in Ihren Browser:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Geschwindigkeit und G-Kraft im Verlauf der Aufnahme</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Strecke exportieren</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Diese Aufnahme enthält keine GPS-Positionen, daher gibt es keine Strecke zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Die Strecke konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Strecke der laufenden Aufnahme exportieren</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Strecke als %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>Κανένα πρόγραμμα δεν άνοιξε αυτή τη διεύθυνση. Αντιγράψτε τη στον περιηγητή σας:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Ταχύτητα και δύναμη G κατά την εγγραφή</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Εξαγωγή διαδρομής</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Αυτή η εγγραφή δεν έχει θέσεις GPS, οπότε δεν υπάρχει διαδρομή για εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση της διαδρομής: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Εξαγωγή</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Εξαγωγή της διαδρομής της εγγραφής που παίζει</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Διαδρομή ως %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>אף תוכנה לא הצליחה לפתוח את הכתובת. העתיקו אותה לדפדפן:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>מהירות וכוח G לאורך ההקלטה</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>ייצוא מסלול</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>בהקלטה זו אין מיקומי GPS, ולכן אין מסלול לייצוא.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>לא ניתן לשמור את המסלול: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ייצוא</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>ייצוא המסלול של ההקלטה המתנגנת</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>מסלול כ-%1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>Nessun programma ha potuto aprire questo indirizzo. Copialo nel browser:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Velocità e forza G durante la registrazione</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Esporta percorso</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Questa registrazione non ha posizioni GPS, quindi non c'è alcun percorso da esportare.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Impossibile salvare il percorso: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Esporta il percorso della registrazione in riproduzione</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Percorso come %1…</translation>
+    </message>
+</context>
 </TS>

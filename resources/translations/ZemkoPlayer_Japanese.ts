@@ -592,4 +592,38 @@
         <translation>このアドレスを開けるプログラムがありません。ブラウザーにコピーしてください：</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>録画全体の速度とGフォース</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>走行ルートのエクスポート</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>この録画には GPS 測位データがないため、エクスポートできるルートがありません。</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>ルートを保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>エクスポート</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>再生中の録画のルートをエクスポート</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>%1 形式のルート…</translation>
+    </message>
+</context>
 </TS>

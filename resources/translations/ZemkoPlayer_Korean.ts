@@ -592,4 +592,38 @@
         <translation>이 주소를 열 수 있는 프로그램이 없습니다. 브라우저에 복사해 여세요:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>녹화 전체의 속도와 G-포스</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>경로 내보내기</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>이 녹화에는 GPS 위치가 없어 내보낼 경로가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>경로를 저장할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>재생 중인 녹화의 경로 내보내기</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>%1 형식의 경로…</translation>
+    </message>
+</context>
 </TS>

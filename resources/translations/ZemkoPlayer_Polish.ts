@@ -592,4 +592,38 @@
         <translation>Żaden program nie otworzył tego adresu. Skopiuj go do przeglądarki:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Prędkość i przeciążenie w trakcie nagrania</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Eksport trasy</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>To nagranie nie ma pozycji GPS, więc nie ma trasy do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Nie udało się zapisać trasy: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Eksportuj</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Eksportuj trasę odtwarzanego nagrania</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Trasa jako %1…</translation>
+    </message>
+</context>
 </TS>

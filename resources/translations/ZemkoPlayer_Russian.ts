@@ -592,4 +592,38 @@
         <translation>Не удалось открыть адрес. Скопируйте его в браузер:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Скорость и перегрузка по ходу записи</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Экспорт маршрута</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>В этой записи нет координат GPS, поэтому экспортировать нечего.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Не удалось сохранить маршрут: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Экспортировать маршрут воспроизводимой записи</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Маршрут в %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>Adresu sa nepodarilo otvoriť. Skopírujte ju do prehliadača:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Rýchlosť a preťaženie počas záznamu</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Export trasy</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Tento záznam nemá žiadne polohy GPS, preto nie je čo exportovať.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Trasu sa nepodarilo uložiť: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportovať</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Exportovať trasu prehrávaného záznamu</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Trasa ako %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>ไม่มีโปรแกรมใดเปิดที่อยู่นี้ได้ โปรดคัดลอกไปเปิดในเบราว์เซอร์:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>ความเร็วและแรง G ตลอดการบันทึก</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>ส่งออกเส้นทาง</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>การบันทึกนี้ไม่มีตำแหน่ง GPS จึงไม่มีเส้นทางให้ส่งออก</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>ไม่สามารถบันทึกเส้นทางได้: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>ส่งออก</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>ส่งออกเส้นทางของการบันทึกที่กำลังเล่น</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>เส้นทางเป็น %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>沒有程式能開啟此位址，請複製到瀏覽器中開啟：</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>錄影全程的車速與G值</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>匯出軌跡</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>此錄影沒有 GPS 定位資料，沒有軌跡可匯出。</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>軌跡無法儲存：%1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>匯出正在播放錄影的軌跡</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>軌跡匯出為 %1…</translation>
+    </message>
+</context>
 </TS>

@@ -592,4 +592,38 @@
         <translation>Bu adresi açabilecek bir program yok. Tarayıcınıza kopyalayın:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Kayıt boyunca hız ve G kuvveti</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Rotayı dışa aktar</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Bu kayıtta GPS konumu yok, bu yüzden dışa aktarılacak rota yok.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Rota kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Dışa aktar</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Oynatılan kaydın rotasını dışa aktar</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>%1 olarak rota…</translation>
+    </message>
+</context>
 </TS>

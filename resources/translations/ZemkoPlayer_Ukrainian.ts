@@ -592,4 +592,38 @@
         <translation>Не вдалося відкрити адресу. Скопіюйте її в браузер:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Швидкість і перевантаження впродовж запису</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Експорт маршруту</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>У цьому записі немає координат GPS, тому експортувати нічого.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Не вдалося зберегти маршрут: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Експорт</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Експортувати маршрут запису, що відтворюється</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Маршрут у %1…</translation>
+    </message>
+</context>
 </TS>

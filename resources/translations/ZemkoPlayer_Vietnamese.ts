@@ -592,4 +592,38 @@
         <translation>Không có chương trình nào mở được địa chỉ này. Hãy sao chép vào trình duyệt:</translation>
     </message>
 </context>
+<context>
+    <name>TimelineStrip</name>
+    <message>
+        <source>Speed and G-force over the recording</source>
+        <translation>Tốc độ và lực G trong suốt bản ghi</translation>
+    </message>
+</context>
+<context>
+    <name>TrackExportMenu</name>
+    <message>
+        <source>Export track</source>
+        <translation>Xuất lộ trình</translation>
+    </message>
+    <message>
+        <source>This recording has no GPS fixes, so there is no track to export.</source>
+        <translation>Bản ghi này không có vị trí GPS nên không có lộ trình để xuất.</translation>
+    </message>
+    <message>
+        <source>The track could not be saved: %1</source>
+        <translation>Không thể lưu lộ trình: %1</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Xuất</translation>
+    </message>
+    <message>
+        <source>Export the track of the playing recording</source>
+        <translation>Xuất lộ trình của bản ghi đang phát</translation>
+    </message>
+    <message>
+        <source>Track as %1…</source>
+        <translation>Lộ trình dạng %1…</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,102 @@
+#include "TrackExportMenu.h"
+
+#include "GSensorEvents.h"
+#include "SettingsValue.h"
+#include "TrackExporter.h"
+#include "TrackExtractor.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+
+TrackExportMenu::TrackExportMenu(QPushButton *button, Notifier notify, QWidget *dialogParent)
+    : QObject(button)
+    , m_button(button)
+    , m_notify(std::move(notify))
+{
+    m_choosePath
+        = [dialogParent](const QString &title, const QString &suggested, const QString &filter) {
+              return QFileDialog::getSaveFileName(dialogParent, title, suggested, filter);
+          };
+    auto *menu = new QMenu(button);
+    menu->setStyleSheet(QStringLiteral("QMenu { background-color: #212121; color: white; }"
+                                       "QMenu::item:selected { background-color: #454545; }"));
+    for (int format : {TrackExporter::Gpx, TrackExporter::Kml, TrackExporter::Csv}) {
+        QAction *action = menu->addAction(QString());
+        action->setData(format);
+        connect(action, &QAction::triggered, this, [this, format] { exportAs(format); });
+    }
+    button->setMenu(menu);
+    // The arrow would sit on the text in the tool bar's tight buttons.
+    button->setStyleSheet(
+        QStringLiteral("QPushButton::menu-indicator { image: none; width: 0px; }"));
+    button->setEnabled(false);
+    button->installEventFilter(this);
+    retranslate();
+}
+
+void TrackExportMenu::setRecording(const QString &path, const VideoMessage *record)
+{
+    m_path = path;
+    m_hasRecord = record != nullptr;
+    m_record = record ? *record : VideoMessage();
+    m_button->setEnabled(!path.isEmpty());
+}
+
+void TrackExportMenu::exportAs(int format)
+{
+    const auto kind = static_cast<TrackExporter::Format>(format);
+    const ExportTrack track = TrackExtractor::track(
+        m_record,
+        GSensorEvents::thresholdFromSetting(settingsValue(QStringLiteral("eventThresholdG"))));
+    if (!m_hasRecord || track.points.isEmpty()) {
+        m_notify(tr("Export track"),
+                 tr("This recording has no GPS fixes, so there is no track to export."));
+        return;
+    }
+    const QString suffix = TrackExporter::suffix(kind);
+    QString folder = settingsValue(QStringLiteral("trackExportPath"));
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QFileInfo(m_path).absolutePath();
+    const QString suggested
+        = QDir(folder).filePath(QFileInfo(m_path).completeBaseName() + QLatin1Char('.') + suffix);
+    QString target = m_choosePath(tr("Export track"), suggested,
+                                  QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix));
+    if (target.isEmpty())
+        return;
+    // The format's own suffix, always: a name typed as "drive.mp4" must
+    // never replace a video.
+    if (QFileInfo(target).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
+        target += QLatin1Char('.') + suffix;
+    QString error;
+    if (!TrackExporter::save(target, TrackExporter::document(kind, track), &error)) {
+        qWarning().noquote() << "track export failed:" << target << error;
+        m_notify(tr("Export track"), tr("The track could not be saved: %1").arg(error));
+        return;
+    }
+    qDebug().noquote() << "track exported:" << target;
+    settingsValue(QStringLiteral("trackExportPath"), QFileInfo(target).absolutePath(), true);
+}
+
+void TrackExportMenu::retranslate()
+{
+    m_button->setText(tr("Export"));
+    m_button->setToolTip(tr("Export the track of the playing recording"));
+    m_button->setAccessibleName(m_button->toolTip());
+    for (QAction *action : m_button->menu()->actions())
+        action->setText(tr("Track as %1…")
+                            .arg(TrackExporter::suffix(
+                                     static_cast<TrackExporter::Format>(action->data().toInt()))
+                                     .toUpper()));
+}
+
+bool TrackExportMenu::eventFilter(QObject *object, QEvent *event)
+{
+    if (object == m_button && event->type() == QEvent::LanguageChange)
+        retranslate();
+    return QObject::eventFilter(object, event);
+}
