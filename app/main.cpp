@@ -4,6 +4,8 @@
 #include "LogToFile.h"
 #include "PlaylistIntake.h"
 #include "PowerInhibitor.h"
+#include "ProcessVideoPath.h"
+#include "VideoPathChooser.h"
 #include "ZemkoResources.h"
 #include "ZemkoView.h"
 
@@ -43,6 +45,8 @@ int main(int argc, char *argv[])
     PowerInhibitor powerInhibitor(QCoreApplication::applicationName());
 
     AppManager::instance();
+    // Once, before the first video view exists.
+    ProcessVideoPath::choose(app.arguments());
 
     const QRect screen = QApplication::primaryScreen()->geometry();
     qDebug() << "屏幕大小：" << screen.width() << "*" << screen.height();
@@ -62,7 +66,8 @@ int main(int argc, char *argv[])
                          size.width(), size.height());
         view.show();
         // "Open with" and the command line add files as the add dialog does.
-        const QStringList files = PlaylistIntake::mediaFiles(app.arguments().mid(1));
+        const QStringList files
+            = PlaylistIntake::mediaFiles(VideoPathChooser::withoutOption(app.arguments().mid(1)));
         if (!files.isEmpty())
             QTimer::singleShot(0, &view, [&view, files] { view.openFiles(files); });
         result = app.exec();

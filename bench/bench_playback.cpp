@@ -6,7 +6,8 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp"
 //       bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg]
 //                      [--compose-only] [--window WxH] [--native-views]
-//                      [--vlc-arg ARG]... [--no-views] FILE...
+//                      [--vlc-arg ARG]... [--no-views] [--pip WxH]
+//                      [--video-path=gl|raster] FILE...
 //
 // --compose-only puts views in that take the frames but draw nothing: the
 // figures then give the floor that composition and frame delivery set.
@@ -16,12 +17,19 @@
 // argument to every channel's libvlc instance, to try libvlc's options.
 // --no-views counts the frames and lets them go at once: the floor that
 // libvlc and its picture callbacks set without any drawing or composition.
+// --pip shows the channels as the player does, in its channel layout of
+// that size: the first as the main view, the others in its top corners.
+// --video-path forces the views' path, as in the player; by default the
+// renderer string chooses.
 
 #include "AllocatorTuning.h"
 #include "ComposeOnlyView.h"
+#include "MainRenderView.h"
 #include "PlayObject.h"
 #include "ProcessFigures.h"
+#include "ProcessVideoPath.h"
 #include "RepaintCounter.h"
+#include "VideoPathChooser.h"
 #include "VideoRender.h"
 #include "ZemkoResources.h"
 
@@ -95,7 +103,8 @@ int main(int argc, char **argv)
     releaseLargeBuffersOnFree();
     QApplication app(argc, argv);
     initZemkoResources();
-    QStringList arguments = app.arguments().mid(1);
+    const VideoPath path = ProcessVideoPath::choose(app.arguments());
+    QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
     int seconds = 60;
     int sample = 10;
     bool withFfmpeg = true;
@@ -103,6 +112,7 @@ int main(int argc, char **argv)
     bool noViews = false;
     QSize viewSize(480, 270);
     QSize windowSize;
+    QSize pipSize;
     bool nativeViews = false;
     QStringList vlcArguments = PlayObject::quietVlcArguments();
     QStringList files;
@@ -122,6 +132,8 @@ int main(int argc, char **argv)
             noViews = true;
         else if (argument == QLatin1String("--native-views"))
             nativeViews = true;
+        else if (argument == QLatin1String("--pip") && !arguments.isEmpty())
+            pipSize = parseSize(arguments.takeFirst()).expandedTo({16, 16});
         else if (argument == QLatin1String("--window") && !arguments.isEmpty())
             windowSize = parseSize(arguments.takeFirst());
         else if (argument == QLatin1String("--vlc-arg") && !arguments.isEmpty())
@@ -133,7 +145,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
                      "usage: bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg] "
                      "[--compose-only] [--window WxH] [--native-views] [--vlc-arg ARG]... "
-                     "[--no-views] FILE...\n");
+                     "[--no-views] [--pip WxH] [--video-path=gl|raster] FILE...\n");
         return 2;
     }
     // The channels log every negotiation and event; keep the figures readable.
@@ -143,6 +155,8 @@ int main(int argc, char **argv)
     auto *layout = new QHBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    MainRenderView *pip
+        = pipSize.isValid() && !composeOnly && !noViews ? new MainRenderView(&window) : nullptr;
     std::vector<Channel> channels(size_t(files.size()));
     for (int i = 0; i < files.size(); ++i) {
         Channel &channel = channels[size_t(i)];
@@ -181,19 +195,24 @@ int main(int argc, char **argv)
             };
             view = blank;
         } else {
-            auto *render = new VideoRender(&window);
-            QObject::connect(player, &PlayObject::initTexture, render, &VideoRender::initTexture);
-            QObject::connect(player, &PlayObject::updateTexture2D, render,
-                             &VideoRender::updateTexture2D);
-            QObject::connect(player, &PlayObject::cleanLayer, render, &VideoRender::closeTexture2D);
+            VideoRender *render = pip ? pip->channelView(i) : new VideoRender(&window);
+            render->attach(player);
             channel.statistics = [render] {
                 return render->statistics();
             };
+            if (pip)
+                continue;
             view = render;
         }
         view->setFixedSize(viewSize);
         view->setAttribute(Qt::WA_NativeWindow, nativeViews);
         layout->addWidget(view);
+    }
+    if (pip) {
+        pip->setFixedSize(pipSize);
+        layout->addWidget(pip);
+        pip->setChannelCount(int(files.size()));
+        viewSize = pipSize / int(files.size());
     }
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     window.resize(windowSize.expandedTo({viewSize.width() * int(files.size()), viewSize.height()}));
@@ -206,6 +225,7 @@ int main(int argc, char **argv)
     for (Channel &channel : channels)
         channel.player->setMedia(channel.file);
 
+    std::printf("video path: %s\n", qPrintable(VideoPathChooser::name(path)));
     std::printf("time_s  rss_mb  cpu_s\n");
     QTimer sampler;
     QObject::connect(&sampler, &QTimer::timeout, [&] {

@@ -13,7 +13,9 @@
 
 #include "ComposeOnlyView.h"
 #include "ProcessFigures.h"
+#include "ProcessVideoPath.h"
 #include "RepaintCounter.h"
+#include "VideoPathChooser.h"
 #include "VideoRender.h"
 #include "ZemkoResources.h"
 
@@ -79,7 +81,8 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     initZemkoResources();
-    QStringList arguments = app.arguments().mid(1);
+    const VideoPath path = ProcessVideoPath::choose(app.arguments());
+    QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
     int seconds = 30;
     int viewCount = 3;
     double fps = 30;
@@ -103,7 +106,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr,
                          "usage: bench_views [--seconds N] [--views N] [--view WxH] "
                          "[--frame WxH] [--fps F] [--window WxH] [--native-views] "
-                         "[--compose-only]\n");
+                         "[--compose-only] [--video-path=gl|raster]\n");
             return 2;
         }
         arguments.removeFirst();
@@ -164,6 +167,7 @@ int main(int argc, char **argv)
     app.exec();
 
     quint64 totalShown = 0;
+    std::printf("video path: %s\n", qPrintable(VideoPathChooser::name(path)));
     std::printf("view  offered  taken  shown  shown%%\n");
     for (size_t i = 0; i < views.size(); ++i) {
         const VideoRender::Statistics figures = views[i].statistics();

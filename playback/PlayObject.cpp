@@ -1,5 +1,7 @@
 #include "PlayObject.h"
 
+#include "PictureConverter.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -127,6 +129,12 @@ void PlayObject::setSizeProvider(SizeProvider provider)
 void PlayObject::setSnapshotFolderProvider(FolderProvider provider)
 {
     m_snapshotFolderProvider = std::move(provider);
+}
+
+void PlayObject::setPictureConverter(std::shared_ptr<PictureConverter> converter)
+{
+    QMutexLocker locker(&m_frameMutex);
+    m_converter = std::move(converter);
 }
 
 void PlayObject::attachEvents(bool attach)
@@ -471,17 +479,21 @@ void PlayObject::display_callback(void *opaque, void *id)
 // Runs on libvlc's video thread before it copies a picture: the picture goes
 // straight into a set nobody else holds. When the GUI thread falls behind
 // there is none, and the picture lands in the scratch planes and is skipped
-// instead of piling up in memory.
+// instead of piling up in memory. Pictures converted for a view (the raster
+// path) leave this thread as images: they always use the scratch planes and
+// the pool stays empty.
 void *PlayObject::lockFrame(void **pixels)
 {
     QMutexLocker locker(&m_frameMutex);
     std::array<QByteArray, 3> *set = nullptr;
-    for (std::array<QByteArray, 3> &candidate : m_framePool) {
-        if (candidate[0].isNull()
-            || (candidate[0].isDetached() && candidate[1].isDetached()
-                && candidate[2].isDetached())) {
-            set = &candidate;
-            break;
+    if (!m_converter) {
+        for (std::array<QByteArray, 3> &candidate : m_framePool) {
+            if (candidate[0].isNull()
+                || (candidate[0].isDetached() && candidate[1].isDetached()
+                    && candidate[2].isDetached())) {
+                set = &candidate;
+                break;
+            }
         }
     }
     for (int plane = 0; plane < 3; ++plane) {
@@ -500,6 +512,21 @@ void PlayObject::deliverFrame(void *frame)
     if (m_awaitingPicture.exchange(false))
         emit firstPicture();
     auto *set = static_cast<std::array<QByteArray, 3> *>(frame);
+    QMutexLocker locker(&m_frameMutex);
+    if (m_converter) {
+        PictureConverter::Picture picture;
+        for (int plane = 0; plane < 3; ++plane)
+            picture.planes[plane] = reinterpret_cast<const uchar *>(m_planes[plane].constData());
+        picture.width = m_videoWidth;
+        picture.height = m_videoHeight;
+        picture.fullRange = m_fullRange;
+        if (m_converter->convert(picture))
+            emit pictureConverted(picture.width, picture.height);
+        else
+            ++m_framesSkipped;
+        return;
+    }
+    locker.unlock();
     if (!set) {
         ++m_framesSkipped;
         return;

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class PictureConverter;
 struct libvlc_instance_t;
 struct libvlc_media_player_t;
 struct libvlc_event_manager_t;
@@ -51,6 +52,10 @@ public:
 
     void setSizeProvider(SizeProvider provider);
     void setSnapshotFolderProvider(FolderProvider provider);
+    // From then on each picture is converted on libvlc's video thread for
+    // the view that made the converter (the raster path), and announced by
+    // pictureConverted instead of being handed on by updateTexture2D.
+    void setPictureConverter(std::shared_ptr<PictureConverter> converter);
 
     void setIdle(bool idle);
     bool isIdle() const { return m_idle; }
@@ -95,6 +100,7 @@ signals:
     // libvlc's video thread).
     void firstPicture();
     void updateTexture2D(VideoDataPSL data);
+    void pictureConverted(int width, int height);
     void initTexture(int width, int height, float rate);
     void cleanLayer();
 
@@ -142,6 +148,8 @@ private:
     std::atomic<int> m_knownWidth {0};
     std::atomic<int> m_knownHeight {0};
     std::atomic<PlayObjectState> m_lastState {Ready};
+    // Set on the GUI thread, used on the video thread; under the frame mutex.
+    std::shared_ptr<PictureConverter> m_converter;
 
     // Plane sets libvlc copies pictures into and the view is handed, reused
     // once no queued signal and no view holds them any more: one copy and no

@@ -1,54 +1,27 @@
 #include "VideoRender.h"
 
-#include "GLSupport.h"
-#include "GPUProgram.h"
-#include "Model.h"
+#include "GLVideoSurface.h"
+#include "PictureConverter.h"
+#include "PlayObject.h"
+#include "ProcessVideoPath.h"
 #include "RepaintPacer.h"
-#include "Texture2D.h"
 #include "VideoViewport.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMatrix4x4>
-#include <QOpenGLContext>
-#include <QOpenGLShader>
+#include <QPainter>
 #include <QScreen>
 
-namespace {
-
-// Makes the view's context current for GL work outside paintGL, and undoes
-// that afterwards; a no-op inside paintGL or before the view has a context.
-class CurrentContext
-{
-public:
-    explicit CurrentContext(QOpenGLWidget *view)
-        : m_view(view)
-    {
-        if (view->context() && QOpenGLContext::currentContext() != view->context()) {
-            view->makeCurrent();
-            m_made = true;
-        }
-    }
-    ~CurrentContext()
-    {
-        if (m_made)
-            m_view->doneCurrent();
-    }
-    CurrentContext(const CurrentContext &) = delete;
-    CurrentContext &operator=(const CurrentContext &) = delete;
-    bool available() const { return m_view->context() != nullptr; }
-
-private:
-    QOpenGLWidget *m_view;
-    bool m_made = false;
-};
-
-} // namespace
-
 VideoRender::VideoRender(QWidget *parent)
-    : QOpenGLWidget(parent)
+    : VideoRender(parent, ProcessVideoPath::current())
+{
+}
+
+VideoRender::VideoRender(QWidget *parent, VideoPath path)
+    : QWidget(parent)
+    , m_path(path)
 {
     qRegisterMetaType<VideoDataPSL>("VideoDataPSL");
     const QList<QScreen *> screens = QGuiApplication::screens();
@@ -56,55 +29,40 @@ VideoRender::VideoRender(QWidget *parent)
         m_devicePixelRatio = screen->devicePixelRatio();
     installEventFilter(this);
     setAttribute(Qt::WA_MouseTracking);
+    if (m_path == VideoPath::Gl) {
+        m_surface = new GLVideoSurface(this);
+        connect(m_surface, &GLVideoSurface::pictureDrawn, this, &VideoRender::onPictureDrawn);
+    } else {
+        // Every pixel is painted, bars included.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_converter = std::make_shared<PictureConverter>();
+    }
 }
 
 VideoRender::~VideoRender()
 {
     closeTexture2D();
-    {
-        CurrentContext current(this);
-        releaseGLResources();
-    }
     removeEventFilter(this);
     qDebug().noquote() << "VideoRender close";
 }
 
-void VideoRender::initializeGL()
+void VideoRender::attach(PlayObject *channel)
 {
-    initializeOpenGLFunctions();
-    // A widget moved to another window gets a new context: everything made
-    // in the old one goes with it and is made again lazily.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        CurrentContext current(this);
-        releaseGLResources();
-    });
-    m_program = std::make_unique<GPUProgram>(
-        this, QOpenGLShader::Vertex, QStringLiteral(":/Resources/Video_vertex.glsl"),
-        QOpenGLShader::Fragment, QStringLiteral(":/Resources/Video_fragment_YUV.glsl"));
-    m_programFullRange = std::make_unique<GPUProgram>(
-        this, QOpenGLShader::Vertex, QStringLiteral(":/Resources/Video_vertex.glsl"),
-        QOpenGLShader::Fragment, QStringLiteral(":/Resources/Video_fragment_YUVJ.glsl"));
-    m_model = std::make_unique<Model>(QStringLiteral(":/Resources/quad.obj"));
-    glEnable(GL_DEPTH_TEST);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    if (!checkGLError() || !m_program->isValid() || !m_programFullRange->isValid()
-        || !m_model->isValid())
-        qDebug().noquote() << "VideoRender: OpenGL initialisation failed, the view stays black";
+    connect(channel, &PlayObject::initTexture, this, &VideoRender::initTexture);
+    connect(channel, &PlayObject::cleanLayer, this, &VideoRender::closeTexture2D);
+    if (m_converter) {
+        channel->setPictureConverter(m_converter);
+        connect(channel, &PlayObject::pictureConverted, this, &VideoRender::pictureConverted);
+    } else {
+        connect(channel, &PlayObject::updateTexture2D, this, &VideoRender::updateTexture2D);
+    }
 }
 
-void VideoRender::resizeGL(int w, int h)
+QImage VideoRender::grabPicture()
 {
-    glViewport(0, 0, w, h);
-}
-
-void VideoRender::releaseGLResources()
-{
-    deleteTextures();
-    if (m_program)
-        m_program->release();
-    m_program.reset();
-    m_programFullRange.reset();
-    m_model.reset();
+    if (m_surface)
+        return m_surface->grabFramebuffer();
+    return grab().toImage();
 }
 
 void VideoRender::initTexture(int width, int height, float rate)
@@ -112,38 +70,22 @@ void VideoRender::initTexture(int width, int height, float rate)
     Q_UNUSED(rate)
     qDebug().noquote() << "initTexture";
     closeTexture2D();
-    m_defaultWidth = m_textureWidth = qMax(0, width);
-    m_defaultHeight = m_textureHeight = qMax(0, height);
+    m_defaultWidth = qMax(0, width);
+    m_defaultHeight = qMax(0, height);
     m_expectedFrameSize = m_defaultWidth * m_defaultHeight;
-    m_planes[0].resize(m_expectedFrameSize);
-    m_planes[1].resize((m_defaultHeight / 2) * (m_defaultWidth / 2));
-    m_planes[2].resize((m_defaultHeight / 2) * (m_defaultWidth / 2));
     m_aspect = m_defaultHeight > 0 ? float(m_defaultWidth) / float(m_defaultHeight) : 0.0f;
-    m_lastFrameSize = 0;
     m_prepared = true;
     initSmpTex();
     m_frameConsumed = true;
+    updateTarget();
 }
 
 void VideoRender::initSmpTex()
 {
-    if (m_textureY || m_textureWidth <= 0 || m_textureHeight <= 0)
-        return;
-    // Before the view is first shown it has no context; paintGL makes the
-    // textures then.
-    CurrentContext current(this);
-    if (!current.available())
-        return;
-    const int halfWidth = m_textureWidth / 2;
-    const int halfHeight = m_textureHeight / 2;
-    m_textureY = std::make_unique<Texture2D>(m_textureWidth, m_textureHeight, GL_LUMINANCE,
-                                             GL_LUMINANCE, nullptr, QStringLiteral("smpTex4"));
-    m_textureV = std::make_unique<Texture2D>(halfWidth, halfHeight, GL_LUMINANCE, GL_LUMINANCE,
-                                             nullptr, QStringLiteral("smpTex4V"));
-    m_textureU = std::make_unique<Texture2D>(halfWidth, halfHeight, GL_LUMINANCE, GL_LUMINANCE,
-                                             nullptr, QStringLiteral("smpTex4U"));
-    qDebug().noquote() << "VideoRender VideoFiles resolution :::::" << m_textureWidth << "   "
-                       << m_textureHeight;
+    if (m_surface) {
+        m_surface->setPlacement(m_aspect, m_zoom, m_devicePixelRatio);
+        m_surface->prepareTextures(m_defaultWidth, m_defaultHeight);
+    }
 }
 
 bool VideoRender::frameFits(const VideoDataPSL &frame) const
@@ -153,56 +95,68 @@ bool VideoRender::frameFits(const VideoDataPSL &frame) const
         && frame.planes[1].size() >= chromaSize && frame.planes[2].size() >= chromaSize;
 }
 
+// The size libvlc negotiated wins over the one the view was prepared with
+// (a probe that found none, a record of another size).
+void VideoRender::followPictureSize(int width, int height)
+{
+    if (!m_prepared || width <= 0 || height <= 0
+        || (width == m_defaultWidth && height == m_defaultHeight))
+        return;
+    qDebug().noquote() << "VideoRender: picture size changed to" << width << "x" << height;
+    m_defaultWidth = width;
+    m_defaultHeight = height;
+    m_expectedFrameSize = width * height;
+    m_aspect = float(width) / float(height);
+    initSmpTex();
+}
+
 void VideoRender::updateTexture2D(VideoDataPSL frame)
 {
     ++m_statistics.offered;
-    // The size libvlc negotiated wins over the one the view was prepared
-    // with (a probe that found none, a record of another size).
-    if (m_prepared && frame.width > 0 && frame.height > 0
-        && frame.planes[0].size() == frame.width * frame.height
-        && (frame.width != m_defaultWidth || frame.height != m_defaultHeight)) {
-        qDebug().noquote() << "VideoRender: picture size changed to" << frame.width << "x"
-                           << frame.height;
-        initTexture(frame.width, frame.height, 1.0f);
+    if (frame.planes[0].size() == frame.width * frame.height)
+        followPictureSize(frame.width, frame.height);
+    if (!m_prepared || !frameFits(frame)) {
+        requestRepaint();
+        return;
     }
-    if (m_prepared && m_frameConsumed && frameFits(frame)) {
+    if (m_converter) {
+        PictureConverter::Picture picture;
+        for (int plane = 0; plane < 3; ++plane)
+            picture.planes[plane]
+                = reinterpret_cast<const uchar *>(frame.planes[plane].constData());
+        picture.width = m_defaultWidth;
+        picture.height = m_defaultHeight;
+        picture.fullRange = frame.fullRange;
+        if (m_converter->convert(picture))
+            ++m_statistics.taken;
+    } else if (m_frameConsumed) {
         m_frameConsumed = false;
         m_frameFresh = true;
-        m_lastFrameSize = frame.planes[0].size();
-        for (int plane = 0; plane < 3; ++plane)
-            m_planes[plane] = frame.planes[plane];
-        m_frameFullRange = frame.fullRange;
+        frame.width = m_defaultWidth;
+        frame.height = m_defaultHeight;
+        m_surface->setPicture(frame);
         ++m_statistics.taken;
     }
-    RepaintPacer::instance()->request(this);
+    requestRepaint();
 }
 
-void VideoRender::paintGL()
+void VideoRender::pictureConverted(int width, int height)
 {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (m_prepared)
-        initSmpTex();
-    GPUProgram *program = m_frameFullRange ? m_programFullRange.get() : m_program.get();
-    if (m_planes[0].isEmpty() || m_lastFrameSize != m_expectedFrameSize || !m_textureY
-        || !m_textureU || !m_textureV || !program || !program->isValid() || !m_model)
+    ++m_statistics.offered;
+    if (!m_prepared)
         return;
+    followPictureSize(width, height);
+    ++m_statistics.taken;
+    requestRepaint();
+}
 
-    const QRect viewport = videoViewport(width(), height(), m_devicePixelRatio, m_aspect, m_zoom);
-    glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
+void VideoRender::requestRepaint()
+{
+    RepaintPacer::instance()->request(m_surface ? static_cast<QWidget *>(m_surface) : this);
+}
 
-    const int halfWidth = m_textureWidth / 2;
-    const int halfHeight = m_textureHeight / 2;
-    m_textureY->update(m_textureWidth, m_textureHeight, m_textureWidth, m_planes[0].constData());
-    m_textureU->update(halfWidth, halfHeight, halfWidth, m_planes[1].constData());
-    m_textureV->update(halfWidth, halfHeight, halfWidth, m_planes[2].constData());
-
-    m_model->bind(program);
-    m_model->setTexture("smp1", m_textureY.get());
-    m_model->setTexture("smp2", m_textureU.get());
-    m_model->setTexture("smp3", m_textureV.get());
-    m_model->draw(QMatrix4x4(), QMatrix4x4());
-
+void VideoRender::onPictureDrawn()
+{
     m_frameConsumed = true;
     if (m_frameFresh) {
         m_frameFresh = false;
@@ -210,33 +164,91 @@ void VideoRender::paintGL()
     }
 }
 
-void VideoRender::deleteTextures()
+void VideoRender::paintEvent(QPaintEvent *event)
 {
-    m_textureY.reset();
-    m_textureU.reset();
-    m_textureV.reset();
+    Q_UNUSED(event)
+    if (!m_converter)
+        return;
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    QRect drawn;
+    bool fresh = false;
+    if (m_prepared) {
+        m_converter->paintFront(
+            [&](const QImage &image, const QRect &target) {
+                const QRectF logical(target.x() / ratio, target.y() / ratio, target.width() / ratio,
+                                     target.height() / ratio);
+                painter.drawImage(logical, image, QRectF(image.rect()));
+                drawn = logical.toAlignedRect();
+            },
+            &fresh);
+    }
+    if (fresh)
+        ++m_statistics.shown;
+    const QRegion bars = QRegion(rect()).subtracted(QRegion(drawn));
+    for (const QRect &bar : bars)
+        painter.fillRect(bar, Qt::black);
+}
+
+void VideoRender::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_surface)
+        m_surface->setGeometry(rect());
+    updateTarget();
+}
+
+void VideoRender::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateTarget();
+}
+
+void VideoRender::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A view nobody sees converts nothing.
+    if (m_converter)
+        m_converter->setTarget(QSize(), devicePixelRatioF(), m_zoom);
+}
+
+void VideoRender::updateTarget()
+{
+    if (m_surface) {
+        m_surface->setPlacement(m_aspect, m_zoom, m_devicePixelRatio);
+        return;
+    }
+    const bool shown = m_prepared && isVisible();
+    m_converter->setTarget(shown ? size() : QSize(), devicePixelRatioF(), m_zoom);
 }
 
 void VideoRender::closeTexture2D()
 {
     m_prepared = false;
-    if (!m_textureY)
-        return;
-    CurrentContext current(this);
-    deleteTextures();
+    if (m_surface)
+        m_surface->releaseTextures();
+    if (m_converter) {
+        m_converter->setTarget(QSize(), devicePixelRatioF(), m_zoom);
+        m_converter->clear();
+    }
 }
 
 void VideoRender::closeSmpTex()
 {
     closeTexture2D();
     update();
+    if (m_surface)
+        m_surface->update();
 }
 
 void VideoRender::setZoom(double zoom)
 {
     m_zoom = zoom;
+    updateTarget();
     // Repaint now so a paused picture shows the new zoom too.
     update();
+    if (m_surface)
+        m_surface->update();
 }
 
 void VideoRender::closeZoomAction()
@@ -264,7 +276,7 @@ void VideoRender::zoomIn(int level)
 bool VideoRender::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != this || event->type() != QEvent::MouseButtonRelease)
-        return QOpenGLWidget::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     if (m_controlView) {
         qDebug().noquote() << "点击了鼠标主窗口";
         QWidget *window = QApplication::activeWindow();

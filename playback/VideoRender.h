@@ -1,47 +1,63 @@
 #pragma once
 
 #include "VideoDataPSL.h"
+#include "VideoPath.h"
 
 #include <QByteArray>
-#include <QOpenGLExtraFunctions>
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QWidget>
 
 #include <memory>
 
-class GPUProgram;
-class Model;
-class Texture2D;
+class GLVideoSurface;
+class PictureConverter;
+class PlayObject;
 
-// Shows one playback channel: uploads the Y, U and V planes of the latest
-// frame into three textures and draws them through the YUV shader, keeping
-// the picture's aspect and growing it for zoom.
+// Shows one playback channel, keeping the picture's aspect inside the view
+// and growing it for zoom, and turns a click into a swap request or, in full
+// screen, a toggle of the control bar. Two paths draw the picture (chosen
+// once per process, see ProcessVideoPath):
+// - GL: a GLVideoSurface child uploads the planes and draws them through the
+//   YUV shader; for GPUs.
+// - Raster: the channel converts each picture on its own video thread to the
+//   size it is shown at (PictureConverter) and the view paints it 1:1. On
+//   software OpenGL this costs a fraction of composing GL widgets.
 //
-// GUI thread only. Frames arrive as queued updateTexture2D calls; the view
-// keeps shared references to the latest accepted frame only and drops frames
-// that arrive before the previous one was painted.
-class VideoRender : public QOpenGLWidget, protected QOpenGLExtraFunctions
+// GUI thread only. The view keeps the latest accepted picture only and drops
+// pictures that arrive before the previous one was painted.
+class VideoRender : public QWidget
 {
     Q_OBJECT
 public:
     struct Statistics
     {
-        quint64 offered = 0; // frames given to updateTexture2D
-        quint64 taken = 0; // frames accepted for painting
-        quint64 shown = 0; // accepted frames that were painted
+        quint64 offered = 0; // pictures handed to the view
+        quint64 taken = 0; // pictures accepted for painting
+        quint64 shown = 0; // accepted pictures that were painted
     };
 
     explicit VideoRender(QWidget *parent = nullptr);
+    VideoRender(QWidget *parent, VideoPath path);
     ~VideoRender() override;
 
+    // Connects a channel's pictures, size and release to this view, the way
+    // this view's path takes them.
+    void attach(PlayObject *channel);
+
+    VideoPath path() const { return m_path; }
     void setControlView(QWidget *controlView) { m_controlView = controlView; }
     QWidget *controlView() const { return m_controlView; }
     double zoom() const { return m_zoom; }
     QSize pictureSize() const { return QSize(m_defaultWidth, m_defaultHeight); }
     Statistics statistics() const { return m_statistics; }
+    // What the view shows, in device pixels.
+    QImage grabPicture();
 
 public slots:
     void initTexture(int width, int height, float rate);
     void updateTexture2D(VideoDataPSL frame);
+    // A picture the attached channel converted for this view.
+    void pictureConverted(int width, int height);
     void closeTexture2D();
     void closeSmpTex();
     void closeZoomAction();
@@ -54,38 +70,34 @@ signals:
     void playViewShowChange(QWidget *view, int stor);
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int w, int h) override;
-    void paintGL() override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void setZoom(double zoom);
-    void releaseGLResources();
-    void deleteTextures();
     bool frameFits(const VideoDataPSL &frame) const;
+    void followPictureSize(int width, int height);
+    void requestRepaint();
+    void onPictureDrawn();
+    // Tells the converter where pictures go now (raster path).
+    void updateTarget();
 
+    const VideoPath m_path;
+    GLVideoSurface *m_surface = nullptr; // GL path; a child
+    std::shared_ptr<PictureConverter> m_converter; // raster path; shared with the channel
     QWidget *m_controlView = nullptr; // not owned
-    std::unique_ptr<Texture2D> m_textureY;
-    std::unique_ptr<Texture2D> m_textureU;
-    std::unique_ptr<Texture2D> m_textureV;
-    std::unique_ptr<GPUProgram> m_program; // limited range
-    std::unique_ptr<GPUProgram> m_programFullRange; // full range
-    std::unique_ptr<Model> m_model;
 
-    int m_textureWidth = 0;
-    int m_textureHeight = 0;
     int m_defaultWidth = 0;
     int m_defaultHeight = 0;
     int m_expectedFrameSize = 0;
-    int m_lastFrameSize = 0;
     float m_aspect = 0.0f;
     double m_devicePixelRatio = 1.0;
-    // Set by initTexture, cleared by closeTexture2D: frames are taken only
+    // Set by initTexture, cleared by closeTexture2D: pictures are taken only
     // while the view is prepared for a picture size.
     bool m_prepared = false;
-    QByteArray m_planes[3];
-    bool m_frameFullRange = false;
     bool m_frameConsumed = false;
     bool m_frameFresh = false;
     double m_zoom = 0.0;

@@ -12,7 +12,7 @@ packages=(
     libsqlite3-dev
     # playback and media
     libvlc-dev libvlc-bin vlc-plugin-base
-    libavformat-dev libavcodec-dev libavutil-dev ffmpeg
+    libavformat-dev libavcodec-dev libavutil-dev libswscale-dev ffmpeg
     # map pages
     libjs-leaflet
     # bundled interface fonts (copied into the build)

@@ -244,10 +244,7 @@ void ZemkoView::createChannels()
         player->setSizeProvider(storedPictureSize);
         player->setSnapshotFolderProvider(
             [] { return settingsValue(QStringLiteral("saveFilePath")); });
-        VideoRender *view = ui->RenderView->channelView(i);
-        connect(player, &PlayObject::initTexture, view, &VideoRender::initTexture);
-        connect(player, &PlayObject::updateTexture2D, view, &VideoRender::updateTexture2D);
-        connect(player, &PlayObject::cleanLayer, view, &VideoRender::closeTexture2D);
+        ui->RenderView->channelView(i)->attach(player);
         if (i == 0) {
             connect(player, &PlayObject::firstPicture, &openTimeout, &QTimer::stop);
             connect(player, &PlayObject::durationChanged, this, &ZemkoView::durationChangedSlots);
