@@ -17,6 +17,7 @@
 #include "ListScrollBar.h"
 #include "LogoWidget.h"
 #include "MapBridge.h"
+#include "MapSeekChannel.h"
 #include "MediaProbe.h"
 #include "PlayObject.h"
 #include "PlaybackRules.h"
@@ -43,6 +44,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QWebChannel>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -223,6 +225,19 @@ void ZemkoView::createWebView()
     ui->horizontalLayout_7->addWidget(webView);
 
     const int mapType = AppManager::instance()->mapType();
+    // A click on the drawn track comes back over the web channel, before the
+    // page loads so that it finds the channel.
+    auto *mapSeek = new MapSeekChannel(
+        mapType, [this] { return mapBridge ? mapBridge->record() : nullptr; }, this);
+    auto *channel = new QWebChannel(webView->page());
+    channel->registerObject(QStringLiteral("player"), mapSeek);
+    webView->page()->setWebChannel(channel);
+    connect(mapSeek, &MapSeekChannel::seekRequested, this, [this](qint64 ms) {
+        if (!ui->slider->isEnabled())
+            return;
+        seek(int(ms));
+        updateDurationInfo(ms);
+    });
     const QString page
         = mapType == 1 ? QStringLiteral("baidu_map.html") : QStringLiteral("google_map.html");
     webView->load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()

@@ -1,6 +1,9 @@
-// Shared body of the map pages. The player drives a page in one direction
-// only: it runs updateMarkerPosition(...), drawPolyLinePath(...) and
-// setNoticeText(...) (the offline notice in the user's language) in it.
+// Shared body of the map pages. The player drives a page: it runs
+// updateMarkerPosition(...), drawPolyLinePath(...) and setNoticeText(...)
+// (the offline notice in the user's language) in it. Where the page finds
+// the player's web channel, a click on the track goes back to it as the
+// clicked point of the path, in the form the path arrived in; without the
+// channel (a plain browser) the page works the same, clicks do nothing.
 // Each page passes its tile source and how its arguments read as positions.
 (function () {
     'use strict';
@@ -31,6 +34,28 @@
 
         var track = null;
         var trackPoints = [];
+        var trackSent = []; // the path's positions as sent, beside trackPoints
+        var player = null;
+        if (typeof QWebChannel === 'function' && typeof qt === 'object' && qt.webChannelTransport) {
+            new QWebChannel(qt.webChannelTransport, function (channel) {
+                player = channel.objects.player || null;
+            });
+        }
+
+        // The sent position of the track point nearest to a click (in the
+        // displayed datum, where the click is).
+        function nearestSent(latLng) {
+            var best = -1;
+            var bestDistance = Infinity;
+            for (var i = 0; i < trackPoints.length; i++) {
+                var d = map.distance(latLng, trackPoints[i]);
+                if (d < bestDistance) {
+                    bestDistance = d;
+                    best = i;
+                }
+            }
+            return best < 0 ? null : trackSent[best];
+        }
         var marker = null;
         var lastSent = null;
 
@@ -73,18 +98,29 @@
             if (!Array.isArray(path))
                 return;
             var points = [];
+            var sent = [];
             for (var i = 0; i < path.length; i++) {
-                var latLng = toLatLng(config.readPosition(path[i]));
-                if (latLng)
+                var position = config.readPosition(path[i]);
+                var latLng = toLatLng(position);
+                if (latLng) {
                     points.push(latLng);
+                    sent.push(position);
+                }
             }
             if (track) {
                 map.removeLayer(track);
                 track = null;
             }
             trackPoints = points;
-            if (points.length > 0)
+            trackSent = sent;
+            if (points.length > 0) {
                 track = L.polyline(points, {color: '#e53935', weight: 4, opacity: 0.9}).addTo(map);
+                track.on('click', function (e) {
+                    var position = nearestSent(e.latlng);
+                    if (player && position)
+                        player.seekToPosition(position.lat, position.lng);
+                });
+            }
             if (marker)
                 marker.bringToFront();
             fitTrack();
@@ -99,6 +135,7 @@
         window.mapPageState = function () {
             return {
                 points: trackPoints.length,
+                channel: player !== null,
                 marker: lastSent ? {lat: lastSent.lat, lng: lastSent.lng} : null,
                 shown: marker ? {lat: marker.getLatLng().lat, lng: marker.getLatLng().lng} : null,
                 firstPoint: trackPoints.length ? {lat: trackPoints[0].lat, lng: trackPoints[0].lng}
