@@ -22,7 +22,9 @@ struct libvlc_event_manager_t;
 struct libvlc_event_t;
 
 // One playback channel: a libvlc player that decodes into our own buffers and
-// hands every picture to a video view as a queued updateTexture2D.
+// hands every picture to a video view as a queued updateTexture2D, or, with a
+// picture converter (the raster path), converts it on libvlc's video thread
+// for the view and tells it with a queued pictureConverted.
 //
 // Threads: all public functions run on the GUI thread. libvlc calls the static
 // callbacks on its own threads; they touch only the frame buffers (under the
@@ -154,7 +156,7 @@ private:
     // Plane sets libvlc copies pictures into and the view is handed, reused
     // once no queued signal and no view holds them any more: one copy and no
     // 3 MB allocation per picture, and at most this many pictures in flight.
-    // Used on libvlc's video thread only.
+    // Used on libvlc's video thread only; never filled on the raster path.
     static constexpr int kFramePoolSize = 4;
     std::array<std::array<QByteArray, 3>, kFramePoolSize> m_framePool;
     std::atomic<quint64> m_framesDecoded {0};
