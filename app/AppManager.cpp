@@ -154,6 +154,17 @@ void AppManager::setPlayModelType(int type)
     emit changePlayModelType(type);
 }
 
+bool AppManager::continuousPlayback() const
+{
+    return settingsValue(QStringLiteral("continuousPlayback")) != QLatin1String("0");
+}
+
+void AppManager::setContinuousPlayback(bool on)
+{
+    settingsValue(QStringLiteral("continuousPlayback"),
+                  on ? QStringLiteral("1") : QStringLiteral("0"), true);
+}
+
 void AppManager::setMainView(QWidget *view)
 {
     m_mainView = view;

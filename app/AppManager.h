@@ -30,6 +30,11 @@ public:
     int playModelType() const { return m_playModelType; }
     void setPlayModelType(int type);
 
+    // Whether the next clip of a drive follows by itself ("continuousPlayback",
+    // on unless stored as "0").
+    bool continuousPlayback() const;
+    void setContinuousPlayback(bool on);
+
     QString version() const { return m_version; }
     void setMainView(QWidget *view);
     QWidget *mainView() const;

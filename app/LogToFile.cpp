@@ -72,3 +72,10 @@ LogToFile::~LogToFile()
     state.stream.flush();
     state.file.close();
 }
+
+int LogToFile::fileDescriptor()
+{
+    LogState &state = logState();
+    QMutexLocker locker(&state.lock);
+    return state.file.isOpen() ? state.file.handle() : -1;
+}

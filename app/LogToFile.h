@@ -13,6 +13,10 @@ public:
     explicit LogToFile(const QString &path);
     ~LogToFile();
 
+    // The open log file's descriptor, -1 when none is open: the crash handler
+    // writes its line through it.
+    static int fileDescriptor();
+
     LogToFile(const LogToFile &) = delete;
     LogToFile &operator=(const LogToFile &) = delete;
 };

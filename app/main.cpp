@@ -5,6 +5,9 @@
 #include "PlaylistIntake.h"
 #include "PowerInhibitor.h"
 #include "ProcessVideoPath.h"
+#include "QBreakpadHandler.h"
+#include "SystemInfoThread.h"
+#include "TestCrash.h"
 #include "VideoPathChooser.h"
 #include "ZemkoResources.h"
 #include "ZemkoView.h"
@@ -12,6 +15,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
 #include <QSize>
@@ -44,6 +48,20 @@ int main(int argc, char *argv[])
 
     PowerInhibitor powerInhibitor(QCoreApplication::applicationName());
 
+    // Dumps go beside the executable; an installed player cannot write there.
+    QBreakpadHandler *crashHandler = QBreakpadHandler::instance();
+    crashHandler->setLogFileDescriptor(LogToFile::fileDescriptor());
+    if (!crashHandler->setDumpPath(QStringLiteral("crashes")))
+        crashHandler->setDumpPath(QDir(dataDirectory()).filePath(QStringLiteral("crashes")));
+
+    // The probe deletes itself when finished; a quit stops what still runs.
+    QPointer<SystemInfoThread> systemInfo = new SystemInfoThread;
+    QObject::connect(systemInfo, &QThread::finished, systemInfo, &QObject::deleteLater);
+    systemInfo->start();
+    QObject::connect(
+        &app, &QCoreApplication::aboutToQuit, &app,
+        [systemInfo] { SystemInfoThread::handleQuit(systemInfo); }, Qt::DirectConnection);
+
     AppManager::instance();
     // Once, before the first video view exists.
     ProcessVideoPath::choose(app.arguments());
@@ -70,8 +88,10 @@ int main(int argc, char *argv[])
             = PlaylistIntake::mediaFiles(VideoPathChooser::withoutOption(app.arguments().mid(1)));
         if (!files.isEmpty())
             QTimer::singleShot(0, &view, [&view, files] { view.openFiles(files); });
+        scheduleTestCrashFromEnvironment();
         result = app.exec();
     }
     settings.reset();
+    systemInfo.clear();
     return result;
 }

@@ -11,11 +11,15 @@ DbModel::~DbModel()
 
 QMap<QString, QString> DbModel::toRow() const
 {
-    const QJsonObject message {
+    QJsonObject message {
         {QStringLiteral("is3DVideo"), is3DVideo},
         {QStringLiteral("width"), width},
         {QStringLiteral("height"), height},
     };
+    if (recording.isValid()) {
+        message.insert(QStringLiteral("recordedAt"), recording.startText());
+        message.insert(QStringLiteral("recordedFrom"), recording.sourceText());
+    }
     return {
         {QStringLiteral("fileName"), fileName},
         {QStringLiteral("time"), time},
@@ -35,4 +39,6 @@ void DbModel::setFromJsonMessage(const QString &text)
     is3DVideo = message.value(QLatin1String("is3DVideo")).toBool();
     width = message.value(QLatin1String("width")).toString();
     height = message.value(QLatin1String("height")).toString();
+    recording = RecordingTime::fromStored(message.value(QLatin1String("recordedAt")).toString(),
+                                          message.value(QLatin1String("recordedFrom")).toString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordingTime.h"
+
 #include <QMap>
 #include <QString>
 
@@ -22,9 +24,12 @@ public:
     QString size;
     QString width = QStringLiteral("0");
     QString height = QStringLiteral("0");
+    // When the recording started; stored in "jsonMessage", absent in rows of
+    // earlier versions.
+    RecordingTime recording;
 
-    // Columns of the "LoadFiles" table; "jsonMessage" carries the 3D flag
-    // and the frame size.
+    // Columns of the "LoadFiles" table; "jsonMessage" carries the 3D flag,
+    // the frame size and, when known, the recording time.
     QMap<QString, QString> toRow() const;
     // Stores the row in the record store; defined with the store.
     bool save();

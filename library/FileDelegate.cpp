@@ -59,9 +59,13 @@ void FileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     if (!pathExists(thumbnail))
         thumbnail = placeholderPicture;
     const QString name = index.data(FileModel::FileNameRole).toString();
-    const QString timeText = reformatDateTime(index.data(FileModel::TimeRole).toString(),
-                                              QStringLiteral("yyyyMMddHHmmsszzz"),
-                                              QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    // When the recording started; the addition time for a row that has none.
+    const QDateTime recordedAt = index.data(FileModel::RecordedAtRole).toDateTime();
+    const QString timeText = recordedAt.isValid()
+        ? recordedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+        : reformatDateTime(index.data(FileModel::TimeRole).toString(),
+                           QStringLiteral("yyyyMMddHHmmsszzz"),
+                           QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString sizeText = index.data(FileModel::SizeRole).toString() + QStringLiteral("MB");
 
     const QRect &row = option.rect;

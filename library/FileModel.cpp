@@ -5,7 +5,9 @@
 #include "FileUtils.h"
 #include "PSLSubThread.h"
 #include "RecordStore.h"
+#include "RecordingNavigator.h"
 #include "ScopedTransaction.h"
+#include "SortOrder.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -88,6 +90,8 @@ QVariant FileModel::data(const QModelIndex &index, int role) const
         return entry.fileName;
     case Qt::AccessibleDescriptionRole:
         return tr("Video in the playlist. The button at the right end of the row removes it.");
+    case RecordedAtRole:
+        return entry.recordedAt;
     default:
         return QVariant();
     }
@@ -119,23 +123,15 @@ void FileModel::loadFromStore()
         qDeleteAll(fresh);
         return;
     }
-    switch (provided(m_preferences.sortOrder)) {
-    case 0:
-    case 4:
-        sortListData(fresh, QStringLiteral("time"), false);
-        break;
-    case 1:
-        sortListData(fresh, QStringLiteral("fileName"), true);
-        break;
-    case 2:
-        sortListData(fresh, QStringLiteral("fileName"), false);
-        break;
-    case 3:
-        sortListData(fresh, QStringLiteral("time"), true);
-        break;
-    default:
-        break;
+    // Rows of earlier versions carry no recording time.
+    for (DbModel *row : qAsConst(fresh)) {
+        if (!row->recording.isValid())
+            row->recording = m_preferences.recordingTime
+                ? m_preferences.recordingTime(row->path)
+                : RecordingTime::fromNameOrModified(row->path);
     }
+    const SortOrder order = SortOrder::fromSetting(provided(m_preferences.sortOrder));
+    sortListData(fresh, order.criterion(), order.ascending());
     beginResetModel();
     clearRows();
     {
@@ -163,8 +159,9 @@ void FileModel::loadNextBatch()
         const QString thumbnail = CmdModel::thumbnailFile(directory, row->path);
         if (!pathExists(thumbnail))
             newJobs << ThumbnailJob {i, row->path};
-        batch << PlaylistEntry {thumbnail, row->fileName, normalizeChannelName(row->fileName),
-                                row->time, row->size,     row->path};
+        batch << PlaylistEntry {
+            thumbnail, row->fileName, normalizeChannelName(row->fileName), row->time,
+            row->size, row->path,     row->recording.start().toLocalTime()};
     }
     if (batch.isEmpty())
         return;
@@ -294,17 +291,55 @@ QString FileModel::getOtherFileName(const QString &originalString) const
 void FileModel::sortListData(QList<DbModel *> &allListData, const QString &sortCriteria,
                              bool ascending)
 {
-    QString DbModel::*key = nullptr;
-    if (sortCriteria == QLatin1String("fileName"))
-        key = &DbModel::fileName;
-    else if (sortCriteria == QLatin1String("time"))
-        key = &DbModel::time;
-    else
-        return;
-    std::sort(allListData.begin(), allListData.end(),
-              [key, ascending](const DbModel *a, const DbModel *b) {
-                  return ascending ? a->*key < b->*key : b->*key < a->*key;
-              });
+    SortOrder::sort(allListData, sortCriteria, ascending);
+}
+
+int FileModel::storedIndexOf(const QString &path) const
+{
+    for (int i = 0; i < m_allRows.size(); ++i) {
+        if (m_allRows.at(i)->path == path)
+            return i;
+    }
+    return -1;
+}
+
+int FileModel::showThrough(int index)
+{
+    if (index < 0 || index >= m_allRows.size())
+        return -1;
+    // The sibling search looks at shown rows only.
+    int furthest = index;
+    const QVector<int> siblings = RecordingNavigator(m_allRows).members(index);
+    for (int sibling : siblings)
+        furthest = std::max(furthest, sibling);
+    while (m_shown.size() <= furthest) {
+        const int before = m_shown.size();
+        loadNextBatch();
+        if (m_shown.size() == before)
+            break;
+    }
+    return index < m_shown.size() ? index : -1;
+}
+
+int FileModel::recordingRow(const QString &path, int step)
+{
+    const int current = storedIndexOf(path);
+    if (current < 0)
+        return -1;
+    return showThrough(RecordingNavigator(m_allRows).step(current, step));
+}
+
+int FileModel::continuationRow(const QString &path, qint64 durationMs)
+{
+    const int current = storedIndexOf(path);
+    if (current < 0)
+        return -1;
+    return showThrough(RecordingNavigator(m_allRows).continuation(current, durationMs));
+}
+
+int FileModel::rowOfPath(const QString &path)
+{
+    return showThrough(storedIndexOf(path));
 }
 
 std::optional<ThumbnailJob> FileModel::takeJob(const QThread &worker)

@@ -32,7 +32,9 @@ public:
         ThumbnailRole = Qt::DecorationRole,
         FileNameRole = Qt::EditRole,
         SizeRole = Qt::StatusTipRole,
-        TimeRole = 30
+        TimeRole = 30,
+        // The recording's start as a local QDateTime; invalid when unknown.
+        RecordedAtRole = 31
     };
     static constexpr int batchSize = 10;
 
@@ -64,6 +66,18 @@ public:
     void thumbnailFailed(int row, const QString &mediaPath);
     PlaylistEntry entryAt(const QModelIndex &index) const;
 
+    // The shown row to open when going step recordings on from the one that
+    // path belongs to (sibling channel files are skipped), or -1 past either
+    // end or when path is not listed. Shows more rows when the target and
+    // its siblings are not shown yet.
+    int recordingRow(const QString &path, int step);
+    // The shown row that continues the drive after path, which played for
+    // durationMs: the next recording in time starting within 10 s of its
+    // end; -1 when the drive ends there. Shows more rows as recordingRow.
+    int continuationRow(const QString &path, qint64 durationMs);
+    // The shown row of path, showing more rows when needed; -1 when not listed.
+    int rowOfPath(const QString &path);
+
     Q_INVOKABLE QString getOtherFileName(const QString &originalString) const;
     Q_INVOKABLE void sortListData(QList<DbModel *> &allListData, const QString &sortCriteria,
                                   bool ascending);
@@ -76,6 +90,10 @@ public:
 private:
     void repaintThumbnail(int row, const QString &mediaPath);
     void clearRows();
+    int storedIndexOf(const QString &path) const;
+    // Shows rows until the stored row index and its siblings are shown;
+    // the shown row of index, or -1.
+    int showThrough(int index);
 
     RecordStore &m_store;
     PlaylistPreferences m_preferences;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
 // What the playlist view shows of one row.
@@ -11,4 +12,5 @@ struct PlaylistEntry
     QString time; // "yyyyMMddHHmmsszzz"
     QString size; // megabytes
     QString path;
+    QDateTime recordedAt; // start of the recording, local time; invalid when unknown
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordingTime.h"
+
 #include <functional>
 
 // The user's choices the playlist model reads when it needs them. Settings
@@ -12,4 +14,7 @@ struct PlaylistPreferences
     // The application manager's play mode: how many sibling channel files
     // play beside the clicked one (0 to 3).
     std::function<int()> playMode;
+    // When the recording of a stored row without one started (rows of
+    // earlier versions); empty: its name, else the file's modification time.
+    std::function<RecordingTime(const QString &path)> recordingTime;
 };

@@ -25,10 +25,16 @@ packages=(
     xvfb xauth x11-utils libgl1-mesa-dri libx11-dev libxtst-dev dbus-daemon
     # a window manager for the end-to-end test of full screen
     openbox
+    # reads the crash handler's minidumps in its tests
+    lldb
     # the GPS benchmark's comparison
     libimage-exiftool-perl
     # independent readers of the exported tracks in tests
     gpsbabel libxml2-utils python3
+    # release: validators of the menu entry and metainfo, manual page check,
+    # the Debian package (CPack computes its dependencies with dpkg-shlibdeps,
+    # which needs file), and the clean Debian root of scripts/test-package.sh
+    desktop-file-utils appstream groff-base dpkg-dev file mmdebstrap
 )
 
 missing=()

@@ -50,6 +50,7 @@ private slots:
     void sorting_data();
     void sorting();
     void sortListDataIgnoresUnknownCriterion();
+    void recordingTimeOrdersRows();
     void roles_data();
     void roles();
     void existingThumbnailQueuesNoJob();
@@ -112,10 +113,8 @@ void TestFileModel::cleanup()
 
 std::unique_ptr<FileModel> TestFileModel::makeModel()
 {
-    PlaylistPreferences preferences {[this] { return m_sortOrder; },
-                                     [this] {
-                                         return m_playMode;
-                                     }};
+    PlaylistPreferences preferences {
+        [this] { return m_sortOrder; }, [this] { return m_playMode; }, {}};
     return std::make_unique<FileModel>(*m_store, preferences);
 }
 
@@ -215,6 +214,65 @@ void TestFileModel::sortListDataIgnoresUnknownCriterion()
     QCOMPARE(rows, (QList<DbModel *> {&a, &b}));
     model->sortListData(rows, "fileName", true);
     QCOMPARE(rows, (QList<DbModel *> {&b, &a}));
+}
+
+// Rows of earlier versions (no stored recording time) beside one of this
+// version; the three channel files of each minute of a drive were added in
+// scrambled order, twelve recordings, so some lie beyond the first batch.
+void TestFileModel::recordingTimeOrdersRows()
+{
+    QList<StoredFile> files;
+    const QStringList channels {"R", "F", "I"};
+    for (int m = 0; m < 12; ++m) {
+        for (int c = 0; c < 3; ++c) {
+            const int minute = (m * 5) % 12; // scrambled addition order
+            files << StoredFile {QString("/cam/2024_0315_10%1%2_0001%3.MP4")
+                                     .arg(minute, 2, 10, QChar('0'))
+                                     .arg(0, 2, 10, QChar('0'))
+                                     .arg(channels.at(c)),
+                                 QString("202604011200%1").arg(m * 3 + c, 5, 10, QChar('0'))};
+        }
+    }
+    store(files);
+    DbModel stamped;
+    stamped.path = "/cam/FILE0001.MP4";
+    stamped.fileName = "FILE0001.MP4";
+    stamped.time = "20260401120000000";
+    stamped.recording = RecordingTime(QDateTime(QDate(2024, 3, 16), QTime(11, 0), Qt::UTC),
+                                      RecordingTime::Container);
+    QVERIFY(m_store->insertRows(RecordStore::PlaylistTable, {stamped.toRow()}));
+
+    m_sortOrder = 3; // oldest first
+    auto model = makeModel();
+    QStringList names = shownNames(*model);
+    QCOMPARE(names.mid(0, 4),
+             (QStringList {"2024_0315_100000_0001F.MP4", "2024_0315_100000_0001I.MP4",
+                           "2024_0315_100000_0001R.MP4", "2024_0315_100100_0001F.MP4"}));
+    QCOMPARE(model->data(model->index(0), FileModel::RecordedAtRole).toDateTime(),
+             QDateTime(QDate(2024, 3, 15), QTime(10, 0), Qt::LocalTime));
+
+    // Next by recording: the same channel of the following minute, showing
+    // more rows where needed.
+    QString path = "/cam/2024_0315_100000_0001R.MP4";
+    for (int minute = 1; minute < 12; ++minute) {
+        const int row = model->recordingRow(path, 1);
+        QVERIFY(row >= 0);
+        path = model->entryAt(model->index(row)).path;
+        QCOMPARE(path,
+                 QString("/cam/2024_0315_10%1_0001R.MP4").arg(minute * 100, 4, 10, QChar('0')));
+    }
+    QVERIFY(model->rowCount() >= 36); // the last recording and its siblings are shown
+    // The stored container time (the next day) comes after the drive.
+    const int last = model->recordingRow(path, 1);
+    QCOMPARE(model->entryAt(model->index(last)).fileName, QStringLiteral("FILE0001.MP4"));
+    QCOMPARE(model->recordingRow("/cam/FILE0001.MP4", 1), -1);
+    QCOMPARE(model->recordingRow("/cam/not-listed.MP4", 1), -1);
+
+    // The drive goes on minute by minute, and ends after its last clip.
+    const int next = model->continuationRow("/cam/2024_0315_100500_0001F.MP4", 60000);
+    QCOMPARE(model->entryAt(model->index(next)).fileName,
+             QStringLiteral("2024_0315_100600_0001F.MP4"));
+    QCOMPARE(model->continuationRow("/cam/2024_0315_100500_0001F.MP4", 30000), -1);
 }
 
 void TestFileModel::roles_data()

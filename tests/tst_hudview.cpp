@@ -207,8 +207,11 @@ void TestHudView::sortPageChecks_data()
     QTest::addRow("2") << QStringLiteral("2") << QStringLiteral("sortButtonTwo");
     QTest::addRow("3") << QStringLiteral("3") << QStringLiteral("sortButtonThree");
     QTest::addRow("4") << QStringLiteral("4") << QStringLiteral("sortButtonFour");
-    QTest::addRow("0") << QStringLiteral("0") << QStringLiteral("sortButtonThree");
-    QTest::addRow("none") << QString() << QStringLiteral("sortButtonThree");
+    // Without a choice the list is newest first, so that is what is marked.
+    QTest::addRow("0") << QStringLiteral("0") << QStringLiteral("sortButtonFour");
+    QTest::addRow("none") << QString() << QStringLiteral("sortButtonFour");
+    QTest::addRow("unknown") << QStringLiteral("9") << QStringLiteral("sortButtonFour");
+    QTest::addRow("not a number") << QStringLiteral("x") << QStringLiteral("sortButtonFour");
 }
 
 void TestHudView::sortPageChecks()

@@ -6,6 +6,7 @@
 #include "FitHeightToHtml.h"
 #include "HudSizing.h"
 #include "SettingsValue.h"
+#include "SortOrder.h"
 #include "ui_HudView.h"
 
 #include <QApplication>
@@ -93,15 +94,12 @@ HudView::HudView(const QString &title, const QString &message, int page, const Q
     }
 
     if (page == 4) {
-        const QString sort = settingsValue(QStringLiteral("userselectListSort"));
-        QAbstractButton *checked = ui->sortButtonThree;
-        if (sort == QLatin1String("1"))
-            checked = ui->sortButtonOne;
-        else if (sort == QLatin1String("2"))
-            checked = ui->sortButtonTwo;
-        else if (sort == QLatin1String("4"))
-            checked = ui->sortButtonFour;
-        checked->setChecked(true);
+        // The order the list is in: without a choice that is newest first.
+        const QList<QAbstractButton *> choices
+            = {ui->sortButtonOne, ui->sortButtonTwo, ui->sortButtonThree, ui->sortButtonFour};
+        const SortOrder order
+            = SortOrder::fromSetting(settingsValue(QStringLiteral("userselectListSort")).toInt());
+        choices.at(order.choice() - 1)->setChecked(true);
     } else if (page == 2) {
         AppManager *manager = AppManager::instance();
         fillLanguages();

@@ -24,7 +24,9 @@
 #include "PlaylistIntake.h"
 #include "ProductLinks.h"
 #include "RecordStore.h"
+#include "RecordingTimeReader.h"
 #include "RoundedDialog.h"
+#include "RuntimeFolders.h"
 #include "ScopedTransaction.h"
 #include "SettingsValue.h"
 #include "TimelineController.h"
@@ -139,6 +141,7 @@ ZemkoView::ZemkoView(QWidget *parent)
     preferences.playMode = [] {
         return AppManager::instance()->playModelType();
     };
+    preferences.recordingTime = &RecordingTimeReader::read;
     fileModel = new FileModel(RecordStore::instance(), preferences);
     ui->listRowView->setModel(fileModel);
     auto *delegate = new FileDelegate();
@@ -240,8 +243,7 @@ void ZemkoView::createWebView()
     });
     const QString page
         = mapType == 1 ? QStringLiteral("baidu_map.html") : QStringLiteral("google_map.html");
-    webView->load(QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
-                                      + QStringLiteral("/Html/") + page));
+    webView->load(QUrl::fromLocalFile(RuntimeFolders().sharedPath(QStringLiteral("Html/") + page)));
 
     mapBridge = std::make_unique<MapBridge>(
         mapType,
@@ -557,6 +559,7 @@ bool ZemkoView::addFiles(const QStringList &chosen)
         ScopedTransaction transaction(RecordStore::instance());
         for (const QString &path : qAsConst(paths)) {
             DbModel row = PlaylistIntake::rowFor(path, now);
+            row.recording = RecordingTimeReader::read(path);
             row.save();
         }
         transaction.commit();
@@ -636,8 +639,10 @@ void ZemkoView::on_sortButton_clicked()
         qDebug().noquote() << "排序选择：：：" << sortType;
         fileModel->loadFromStore();
         fileModel->loadNextBatch();
-        if (playState != 7)
-            setSelectListViewToRow(0);
+        // What plays goes on; only its row moves.
+        const int row = playState != 7 ? fileModel->rowOfPath(currentPath) : -1;
+        if (row >= 0)
+            ui->listRowView->setCurrentIndex(fileModel->index(row, 0));
     });
 }
 
@@ -755,6 +760,26 @@ void ZemkoView::playbackStateChangeSlots(PlayObjectState state)
         break;
     }
     ui->playButton->setChecked(state == PlayObjectState::Playing);
+    if (state == PlayObjectState::Ended)
+        continueDrive();
+}
+
+void ZemkoView::continueDrive()
+{
+    if (!AppManager::instance()->continuousPlayback())
+        return;
+    const int row = fileModel->continuationRow(currentPath, durationMs);
+    if (row < 0)
+        return;
+    qDebug().noquote() << "连续播放下一段:" << fileModel->entryAt(fileModel->index(row, 0)).path;
+    // The same channels, in the same arrangement.
+    const int layout = layoutIndex;
+    const int channels = channelCount;
+    setSelectListViewToRow(row);
+    if (layout > 0 && channelCount == channels) {
+        layoutIndex = layout;
+        ui->RenderView->showChannel(channelCount, layoutIndex);
+    }
 }
 
 void ZemkoView::displayErrorMessageSlots()
@@ -957,8 +982,9 @@ void ZemkoView::stepRow(int step)
     const QModelIndexList selected = ui->listRowView->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    const int row = selected.first().row() + step;
-    if (row < 0 || row >= fileModel->rowCount()) {
+    // By recording: the other channel files of the playing one are skipped.
+    const int row = fileModel->recordingRow(fileModel->entryAt(selected.first()).path, step);
+    if (row < 0) {
         qDebug().noquote() << (step > 0 ? "需要提示，已经是最后一个了"
                                         : "需要提示，已经是第一个了");
         return;

@@ -130,6 +130,8 @@ private:
     void showToolHud(QWidget *hud, QWidget *button, bool centred);
     // Opens the row step rows away from the selected one, if there is one.
     void stepRow(int step);
+    // Channel 0 ended: the next clip of the same drive, when there is one.
+    void continueDrive();
     void changePlayMode();
     void stopForRemoval();
     void openingTimedOut();

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates</translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO-website</translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hulp &amp; ondersteuning</translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Over de speler</translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video in de afspeellijst. De knop aan het rechteruiteinde van de rij verwijdert de video.</translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbeelding opslaan</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Snelheidseenheid</translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart</translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Maps</translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu Maps</translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelmodus</translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén kanaal</translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Twee kanalen</translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Drie kanalen</translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorteren op</translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam oplopend (A-Z)</translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsnaam aflopend (Z-A)</translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tijd oplopend</translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum/tijd aflopend</translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit venster sluiten</translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulier</translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaarttegels zijn niet beschikbaar</translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>KM</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Mijl</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem</translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation type="unfinished"></translation>
+        <translation>2X</translation>
     </message>
     <message>
         <source>1X</source>
-        <translation type="unfinished"></translation>
+        <translation>1X</translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5X</translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO Player</translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname</translation>
     </message>
     <message>
         <source>切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Wisselen</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volume&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;In-/uitzoomen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Afspeelsnelheid&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Vorige video&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Vorig beeld&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Afspelen/Pauzeren&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volgend beeld&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volgende video&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volledig scherm/Volledig scherm sluiten&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen GPS-gegevens</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video&apos;s (%1)</translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg bestanden toe</translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation type="unfinished"></translation>
+        <translation>Het geselecteerde bestand is toegevoegd</translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden verwijderen</translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wil je alle bestanden verwijderen?</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat mogelijk niet meer. Wil je alle bestanden verwijderen?</translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit bestand kan niet worden afgespeeld.</translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kaart kiezen</translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation type="unfinished"></translation>
+        <translation>Start de speler opnieuw om de kaartwijziging toe te passen</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Over de speler</translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation type="unfinished"></translation>
+        <translation>De ZEMKO-speler is ontworpen voor je dashcam en biedt efficiënte weergave en beheer van video&apos;s. Met deze speler kun je opgenomen video&apos;s afspelen en bewerken, terwijl de actuele locatie in realtime op de kaart wordt weergegeven. </translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Videobestanden aan de afspeellijst toevoegen</translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname van het huidige beeld opslaan</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanaalindeling wisselen</translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties openen</translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Helpmenu openen</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelpositie</translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Sleep om door de video te bewegen</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumeschuifregelaar tonen</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomschuifregelaar tonen</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelsnelheid</translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeelsnelheid kiezen</translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige video</translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige video in de afspeellijst afspelen</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorig beeld</translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén beeld terug</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen/Pauzeren</translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspelen starten of pauzeren</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgend beeld</translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén beeld vooruit</translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende video</translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende video in de afspeellijst afspelen</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig scherm</translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation type="unfinished"></translation>
+        <translation>Video op volledig scherm tonen of terugkeren</translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden uit de afspeellijst verwijderen</translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopie van de geselecteerde video opslaan</translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst sorteren</translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgorde van de afspeellijst kiezen</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspeellijst</translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgenomen video&apos;s; kies er een om af te spelen</translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

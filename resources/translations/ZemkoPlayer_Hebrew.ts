@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation type="unfinished"></translation>
+        <translation>בדיקת עדכונים</translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation type="unfinished"></translation>
+        <translation>אתר ZEMKO</translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה ותמיכה</translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation type="unfinished"></translation>
+        <translation>צרו קשר</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות הנגן</translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>סרטון ברשימת ההשמעה. הכפתור בקצה הימני של השורה מסיר אותו.</translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>טופס</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ביטול</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת תמונה</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות</translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation type="unfinished"></translation>
+        <translation>שפה</translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>יחידת מהירות</translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation type="unfinished"></translation>
+        <translation>קמ״ש</translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>地图</source>
-        <translation type="unfinished"></translation>
+        <translation>מפה</translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation type="unfinished"></translation>
+        <translation>מפות Google</translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation type="unfinished"></translation>
+        <translation>מפות Baidu</translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation type="unfinished"></translation>
+        <translation>מצב ניגון</translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>ערוץ אחד</translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>שני ערוצים</translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>שלושה ערוצים</translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation type="unfinished"></translation>
+        <translation>מיון רשימת ההשמעה</translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>שם קובץ בסדר עולה (A-Z)</translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>שם קובץ בסדר יורד (Z-A)</translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך/שעה בסדר עולה</translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>תאריך/שעה בסדר יורד</translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation type="unfinished"></translation>
+        <translation>הודעה</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירה</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>סגירת החלון</translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>טופס</translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>אריחי המפה אינם זמינים</translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation type="unfinished"></translation>
+        <translation>קמ״ש</translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>KM</source>
-        <translation type="unfinished"></translation>
+        <translation>ק״מ</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>מייל</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>מקס׳</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>ממוצע</translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation type="unfinished"></translation>
+        <translation>2X</translation>
     </message>
     <message>
         <source>1X</source>
-        <translation type="unfinished"></translation>
+        <translation>1X</translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5X</translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO Player</translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת סרטון</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>צילום מסך</translation>
     </message>
     <message>
         <source>切换</source>
-        <translation type="unfinished"></translation>
+        <translation>החלפה</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדרות</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>עזרה</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;עוצמת קול&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;הגדלה/הקטנה&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;מהירות ניגון&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;הסרטון הקודם&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;הפריים הקודם&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;ניגון/השהיה&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;הפריים הבא&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;הסרטון הבא&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;מסך מלא/יציאה ממסך מלא&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation type="unfinished"></translation>
+        <translation>אין נתוני GPS</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרה</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירה</translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>סרטונים (%1)</translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation type="unfinished"></translation>
+        <translation>יש להוסיף קבצים</translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ שנבחר כבר נוסף</translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>מחיקת קבצים</translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>למחוק את כל הקבצים?</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרה</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>הודעה</translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation type="unfinished"></translation>
+        <translation>ייתכן שהקובץ כבר לא קיים. למחוק את כל הקבצים?</translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לנגן את הקובץ הזה.</translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation type="unfinished"></translation>
+        <translation>בחירת מפה</translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation type="unfinished"></translation>
+        <translation>כדי ששינוי המפה ייכנס לתוקף, יש להפעיל מחדש את הנגן</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation type="unfinished"></translation>
+        <translation>אישור</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות הנגן</translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation type="unfinished"></translation>
+        <translation>נגן ZEMKO תוכנן עבור מצלמת הרכב שלך ומספק ניגון וניהול יעילים של סרטונים. הנגן מאפשר לנגן ולערוך סרטונים מוקלטים ומציג בזמן אמת את המיקום על המפה. </translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>הוספת קובצי וידאו לרשימת ההשמעה</translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת תמונה של הפריים הנוכחי</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>החלפת פריסת הערוצים</translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת ההגדרות</translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת תפריט העזרה</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>מיקום הניגון</translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation type="unfinished"></translation>
+        <translation>גררו כדי לנוע בתוך הסרטון</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>עוצמת קול</translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת מחוון עוצמת הקול</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>זום</translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת מחוון הזום</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>מהירות ניגון</translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>בחירת מהירות הניגון</translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרטון הקודם</translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>ניגון הסרטון הקודם ברשימת ההשמעה</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>הפריים הקודם</translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>פריים אחד אחורה</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>ניגון/השהיה</translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>התחלה או השהיה של הניגון</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>הפריים הבא</translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>פריים אחד קדימה</translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרטון הבא</translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>ניגון הסרטון הבא ברשימת ההשמעה</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>מסך מלא</translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת הסרטון במסך מלא או חזרה</translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>הסרת כל הקבצים מרשימת ההשמעה</translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת עותק של הסרטון שנבחר</translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>מיון רשימת ההשמעה</translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>בחירת סדר רשימת ההשמעה</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימת השמעה</translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>סרטונים מוקלטים; בחרו אחד כדי לנגן אותו</translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica aggiornamenti</translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web ZEMKO</translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida e supporto</translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation type="unfinished"></translation>
+        <translation>Contattaci</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Info sul lettore</translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video nella playlist. Il pulsante all&apos;estremità destra della riga lo rimuove.</translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di velocità</translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa</translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Maps</translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu Maps</translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di riproduzione</translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Canale singolo</translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Due canali</translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Tre canali</translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina per</translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file crescente (A-Z)</translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file decrescente (Z-A)</translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora crescente</translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora decrescente</translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi questa finestra</translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri della mappa non disponibili</translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>KM</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglia</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Med</translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation type="unfinished"></translation>
+        <translation>2X</translation>
     </message>
     <message>
         <source>1X</source>
-        <translation type="unfinished"></translation>
+        <translation>1X</translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5X</translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO Player</translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Istantanea</translation>
     </message>
     <message>
         <source>切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Aiuto</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Volume&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Ingrandisci/Riduci&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Velocità di riproduzione&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Video precedente&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Fotogramma precedente&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Riproduci/Pausa&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Fotogramma successivo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Video successivo&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Schermo intero/Esci da schermo intero&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun dato GPS</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Video (%1)</translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi dei file</translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file selezionato è stato aggiunto</translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina file</translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare tutti i file?</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file potrebbe non esistere più. Eliminare tutti i file?</translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile riprodurre questo file.</translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona mappa</translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riavvia il lettore per applicare il cambio di mappa</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Info sul lettore</translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lettore ZEMKO è progettato per la tua dashcam e offre una riproduzione e una gestione efficienti dei video. Consente di riprodurre e modificare i video registrati, mostrando in tempo reale la posizione sulla mappa. </translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi file video alla playlist</translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un&apos;istantanea del fotogramma corrente</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la disposizione dei canali</translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri le opzioni</translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il menu di aiuto</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione di riproduzione</translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina per spostarti nel video</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il cursore del volume</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il cursore dello zoom</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di riproduzione</translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli la velocità di riproduzione</translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video precedente</translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video precedente della playlist</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma precedente</translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro di un fotogramma</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci/Pausa</translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia o metti in pausa la riproduzione</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotogramma successivo</translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti di un fotogramma</translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video successivo</translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video successivo della playlist</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il video a schermo intero o torna indietro</translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi tutti i file dalla playlist</translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva una copia del video selezionato</translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordina playlist</translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli l&apos;ordine della playlist</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Playlist</translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Video registrati; scegline uno per riprodurlo</translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO 公式サイト</translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプとサポート</translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation type="unfinished"></translation>
+        <translation>お問い合わせ</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト内の動画です。行の右端のボタンで削除できます。</translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を保存</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>速度単位</translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>地图</source>
-        <translation type="unfinished"></translation>
+        <translation>地図</translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Google マップ</translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Baidu マップ</translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation type="unfinished"></translation>
+        <translation>再生モード</translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>1 チャンネル</translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>2 チャンネル</translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>3 チャンネル</translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの並べ替え</translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の昇順 (A-Z)</translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の降順 (Z-A)</translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>日時の昇順</translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>日時の降順</translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウを閉じる</translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>地図タイルを読み込めません</translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation type="unfinished"></translation>
+        <translation>km/h</translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation type="unfinished"></translation>
+        <translation>MPH</translation>
     </message>
     <message>
         <source>KM</source>
-        <translation type="unfinished"></translation>
+        <translation>km</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>マイル</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最高</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>平均</translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation type="unfinished"></translation>
+        <translation>2X</translation>
     </message>
     <message>
         <source>1X</source>
-        <translation type="unfinished"></translation>
+        <translation>1X</translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5X</translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO Player</translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を追加</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプチャ</translation>
     </message>
     <message>
         <source>切换</source>
-        <translation type="unfinished"></translation>
+        <translation>切替</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;音量&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;拡大/縮小&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;再生速度&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;前の動画&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;前のフレーム&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;再生/一時停止&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;次のフレーム&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;次の動画&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全画面表示/全画面表示を終了&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation type="unfinished"></translation>
+        <translation>GPS データなし</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>動画 (%1)</translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加してください</translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルは既に追加されています</translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除</translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを削除しますか？</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>お知らせ</translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しない可能性があります。すべてのファイルを削除しますか？</translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを再生できませんでした。</translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation type="unfinished"></translation>
+        <translation>地図の選択</translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation type="unfinished"></translation>
+        <translation>地図の変更を反映するには、プレーヤーを再起動してください</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO プレーヤーはドライブレコーダー向けに設計され、動画の効率的な再生と管理を実現します。録画した動画を再生・編集でき、同時に地図上に現在地をリアルタイムで表示します。 </translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,135 +429,135 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルをプレイリストに追加</translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフレームの画像を保存</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネルのレイアウトを切り替え</translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプメニューを開く</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation type="unfinished"></translation>
+        <translation>ドラッグして動画内を移動</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation type="unfinished"></translation>
+        <translation>音量スライダーを表示</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームスライダーを表示</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>再生速度</translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>再生速度を選択</translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation type="unfinished"></translation>
+        <translation>前の動画</translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの前の動画を再生</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>前のフレーム</translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 フレーム戻る</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止</translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>再生を開始または一時停止</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>次のフレーム</translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>1 フレーム進む</translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation type="unfinished"></translation>
+        <translation>次の動画</translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの次の動画を再生</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示</translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を全画面で表示、または元に戻す</translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストからすべてのファイルを削除</translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した動画のコピーを保存</translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの並べ替え</translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリストの並び順を選択</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイリスト</translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>録画した動画。選択すると再生します</translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>
-        <translation>スナップショット</translation>
+        <translation>キャプチャ</translation>
     </message>
     <message>
         <source>cutVideoImage_content_succeed</source>
-        <translation>スナップショットを保存しました</translation>
+        <translation>キャプチャを保存しました</translation>
     </message>
     <message>
         <source>goto_See</source>
@@ -569,11 +569,11 @@
     </message>
     <message>
         <source>cutVideoImage_content_Fail</source>
-        <translation>スナップショットに失敗しました。ファイルが破損している可能性があります</translation>
+        <translation>キャプチャに失敗しました。ファイルが破損している可能性があります</translation>
     </message>
     <message>
         <source>cutVideoImage_content_setSavePath</source>
-        <translation>スナップショットの保存先を設定してください</translation>
+        <translation>キャプチャの保存先を設定してください</translation>
     </message>
     <message>
         <source>copyingFile</source>

@@ -5,30 +5,30 @@
     <name>AboutView</name>
     <message>
         <source>check_Updata</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити оновлення</translation>
     </message>
     <message>
         <source>ZEMKO_web</source>
-        <translation type="unfinished"></translation>
+        <translation>Сайт ZEMKO</translation>
     </message>
     <message>
         <source>ZEMKO_Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка та підтримка</translation>
     </message>
     <message>
         <source>ZEMKO_connect_us</source>
-        <translation type="unfinished"></translation>
+        <translation>Зв’язатися з нами</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Про плеєр</translation>
     </message>
 </context>
 <context>
     <name>FileModel</name>
     <message>
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео у плейлисті. Кнопка в правому кінці рядка видаляє його.</translation>
     </message>
 </context>
 <context>
@@ -130,290 +130,290 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>语言国际化</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова</translation>
     </message>
     <message>
         <source>速度单位</source>
-        <translation type="unfinished"></translation>
+        <translation>Одиниці швидкості</translation>
     </message>
     <message>
         <source>KMH</source>
-        <translation type="unfinished"></translation>
+        <translation>км/год</translation>
     </message>
     <message>
         <source>PMH</source>
-        <translation type="unfinished"></translation>
+        <translation>миль/год</translation>
     </message>
     <message>
         <source>地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Карта</translation>
     </message>
     <message>
         <source>Google Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Google Карти</translation>
     </message>
     <message>
         <source>百度地图</source>
-        <translation type="unfinished"></translation>
+        <translation>Карти Baidu</translation>
     </message>
     <message>
         <source>播放模式</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим відтворення</translation>
     </message>
     <message>
         <source>单路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Один канал</translation>
     </message>
     <message>
         <source>双路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Два канали</translation>
     </message>
     <message>
         <source>三路播放</source>
-        <translation type="unfinished"></translation>
+        <translation>Три канали</translation>
     </message>
     <message>
         <source>列表文件排序</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортування плейлиста</translation>
     </message>
     <message>
         <source>File Name Ascending (A-Z)</source>
-        <translation type="unfinished"></translation>
+        <translation>За назвою файлу (A-Z)</translation>
     </message>
     <message>
         <source>File Name Descending (Z-A)</source>
-        <translation type="unfinished"></translation>
+        <translation>За назвою файлу (Z-A)</translation>
     </message>
     <message>
         <source>Date/Time Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>За датою, спершу старі</translation>
     </message>
     <message>
         <source>Date/Time Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>За датою, спершу нові</translation>
     </message>
     <message>
         <source>提示</source>
         <comment>通用提示</comment>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
     <message>
         <source>Close this window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити це вікно</translation>
     </message>
 </context>
 <context>
     <name>LogoWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
 </context>
 <context>
     <name>MapBridge</name>
     <message>
         <source>Map tiles are unavailable</source>
-        <translation type="unfinished"></translation>
+        <translation>Фрагменти карти недоступні</translation>
     </message>
 </context>
 <context>
     <name>SpeedDial</name>
     <message>
         <source>KM/H</source>
-        <translation type="unfinished"></translation>
+        <translation>км/год</translation>
     </message>
     <message>
         <source>MPH</source>
-        <translation type="unfinished"></translation>
+        <translation>миль/год</translation>
     </message>
     <message>
         <source>KM</source>
-        <translation type="unfinished"></translation>
+        <translation>км</translation>
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished"></translation>
+        <translation>милі</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Макс.</translation>
     </message>
     <message>
         <source>Avg</source>
-        <translation type="unfinished"></translation>
+        <translation>Сер.</translation>
     </message>
 </context>
 <context>
     <name>ToolHud</name>
     <message>
         <source>2X</source>
-        <translation type="unfinished"></translation>
+        <translation>2X</translation>
     </message>
     <message>
         <source>1X</source>
-        <translation type="unfinished"></translation>
+        <translation>1X</translation>
     </message>
     <message>
         <source>0.5X</source>
-        <translation type="unfinished"></translation>
+        <translation>0.5X</translation>
     </message>
 </context>
 <context>
     <name>ZemkoView</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>ZEMKO Player</translation>
     </message>
     <message>
         <source>添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>截图</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок</translation>
     </message>
     <message>
         <source>切换</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметри</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Довідка</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;声音&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Гучність&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;缩放&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Збільшити/зменшити&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;倍数&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Швидкість відтворення&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Попереднє відео&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;上一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Попередній кадр&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;播放/暂停&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Відтворення/пауза&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一帧&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Наступний кадр&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;下一段&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;Наступне відео&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;全屏/退出全屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ffffff;&quot;&gt;На весь екран/вийти з повноекранного режиму&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>无GPS数据</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає даних GPS</translation>
     </message>
     <message>
         <source>删除</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Videos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео (%1)</translation>
     </message>
     <message>
         <source>addFile_Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Додайте файли</translation>
     </message>
     <message>
         <source>selectFilesAdded</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибраний файл уже додано</translation>
     </message>
     <message>
         <source>delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалення файлів</translation>
     </message>
     <message>
         <source>sure_Delete_All_Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі файли?</translation>
     </message>
     <message>
         <source>delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>Повідомлення</translation>
     </message>
     <message>
         <source>selectFilesRemove_DeleteAllFile</source>
-        <translation type="unfinished"></translation>
+        <translation>Можливо, файл більше не існує. Видалити всі файли?</translation>
     </message>
     <message>
         <source>playFile_Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відтворити цей файл.</translation>
     </message>
     <message>
         <source>select_Map</source>
         <comment>选择地图</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вибір карти</translation>
     </message>
     <message>
         <source>selectMap_Need_closePlayer</source>
         <comment>切换地图需重启播放器生效</comment>
-        <translation type="unfinished"></translation>
+        <translation>Щоб зміна карти набула чинності, перезапустіть плеєр</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>确定</comment>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>ZEMKO_Apbout_Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Про плеєр</translation>
     </message>
     <message>
         <source>aboutTextContent1</source>
-        <translation type="unfinished"></translation>
+        <translation>Плеєр ZEMKO створено для вашого відеореєстратора: він забезпечує ефективне відтворення відео та керування ними. Плеєр дає змогу відтворювати й редагувати записані відео, показуючи поточне місцезнаходження на карті. </translation>
     </message>
     <message>
         <source>aboutTextContent2</source>
@@ -429,127 +429,127 @@
     </message>
     <message>
         <source>Add video files to the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати відеофайли до плейлиста</translation>
     </message>
     <message>
         <source>Save a picture of the current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти знімок поточного кадру</translation>
     </message>
     <message>
         <source>Switch the channel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити розташування каналів</translation>
     </message>
     <message>
         <source>Open the settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити параметри</translation>
     </message>
     <message>
         <source>Open the help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити меню довідки</translation>
     </message>
     <message>
         <source>Playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>Позиція відтворення</translation>
     </message>
     <message>
         <source>Drag to move through the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Перетягніть, щоб перейти до потрібного місця відео</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Гучність</translation>
     </message>
     <message>
         <source>Show the volume slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати регулятор гучності</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
     <message>
         <source>Show the zoom slider</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати регулятор масштабу</translation>
     </message>
     <message>
         <source>Playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Швидкість відтворення</translation>
     </message>
     <message>
         <source>Choose the playback speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати швидкість відтворення</translation>
     </message>
     <message>
         <source>Previous video</source>
-        <translation type="unfinished"></translation>
+        <translation>Попереднє відео</translation>
     </message>
     <message>
         <source>Play the previous video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити попереднє відео з плейлиста</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередній кадр</translation>
     </message>
     <message>
         <source>Step back one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>На один кадр назад</translation>
     </message>
     <message>
         <source>Play/Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворення/пауза</translation>
     </message>
     <message>
         <source>Start or pause playback</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати або призупинити відтворення</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступний кадр</translation>
     </message>
     <message>
         <source>Step forward one frame</source>
-        <translation type="unfinished"></translation>
+        <translation>На один кадр уперед</translation>
     </message>
     <message>
         <source>Next video</source>
-        <translation type="unfinished"></translation>
+        <translation>Наступне відео</translation>
     </message>
     <message>
         <source>Play the next video in the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворити наступне відео з плейлиста</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>На весь екран</translation>
     </message>
     <message>
         <source>Show the video full screen or return</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати відео на весь екран або повернутися</translation>
     </message>
     <message>
         <source>Remove all files from the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всі файли з плейлиста</translation>
     </message>
     <message>
         <source>Save a copy of the selected video</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти копію вибраного відео</translation>
     </message>
     <message>
         <source>Sort playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортувати плейлист</translation>
     </message>
     <message>
         <source>Choose the order of the playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати порядок сортування плейлиста</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Плейлист</translation>
     </message>
     <message>
         <source>Recorded videos; choose one to play it</source>
-        <translation type="unfinished"></translation>
+        <translation>Записані відео; виберіть одне, щоб відтворити його</translation>
     </message>
     <message>
         <source>cutVideoImage_Title</source>

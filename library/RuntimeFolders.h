@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Where the player's own files are. Read-only files that ship with it (the
+// map pages in "Html", the user guide) sit beside the executable in the build
+// tree and in <prefix>/share/zemko-player once installed, where the folder
+// of the executable is not its own. Files it writes for itself (the crash
+// dumps in "crashes") always go to the data directory, which is writable.
+class RuntimeFolders
+{
+public:
+    // For the running executable and the current data directory.
+    RuntimeFolders();
+    RuntimeFolders(const QString &executableFolder, const QString &dataFolder);
+
+    // The folder of the read-only files.
+    QString shareFolder() const;
+    // A path below shareFolder(), e.g. "Html/google_map.html".
+    QString sharedPath(const QString &relativePath) const;
+    // The folder name in the data folder, created when missing. The path is
+    // returned even when it cannot be made, so the caller can name it.
+    QString writableFolder(const QString &name) const;
+
+private:
+    QString m_executableFolder;
+    QString m_dataFolder;
+};

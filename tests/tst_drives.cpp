@@ -1,0 +1,163 @@
+#include "AppManager.h"
+#include "GpsFixtures.h"
+#include "LogCapture.h"
+#include "RecordStore.h"
+#include "SettingsValue.h"
+#include "TestEnvironment.h"
+#include "ZemkoView.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QStackedWidget>
+
+namespace {
+
+// Clips without sound, so no audio output is needed on the test machine.
+QString makeClip(const QString &name, int seconds, int fixes = 0)
+{
+    const QString path = QDir(zemko::testRoot()).filePath(name);
+    if (QFile::exists(path))
+        return path;
+    gpsfixtures::ClipOptions options;
+    options.seconds = seconds;
+    QString error;
+    const bool made = fixes > 0 ? gpsfixtures::makeDashcamClip(path, options, fixes, &error)
+                                : gpsfixtures::makeClip(path, options, &error);
+    if (!made)
+        qWarning().noquote() << error;
+    return path;
+}
+
+template<typename T> T *child(QWidget &window, const char *name)
+{
+    return window.findChild<T *>(QLatin1String(name));
+}
+
+QString playingName(QWidget &window)
+{
+    auto *list = child<QListView>(window, "listRowView");
+    return list->currentIndex().data(Qt::EditRole).toString();
+}
+
+} // namespace
+
+class TestDrives : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void continuousPlayback_data();
+    void continuousPlayback();
+    void sortKeepsPlaying();
+
+private:
+    int rowOf(const QString &fileName) const;
+    std::unique_ptr<ZemkoView> window;
+    std::unique_ptr<LogCapture> log;
+};
+
+void TestDrives::init()
+{
+    RecordStore::instance().deleteAll(RecordStore::PlaylistTable);
+    RecordStore::instance().deleteAll(RecordStore::RecordTable);
+    AppManager::instance()->setPlayModelType(0);
+    settingsValue(QStringLiteral("userselectListSort"), QStringLiteral("0"), true);
+    settingsValue(QStringLiteral("continuousPlayback"), QString(), true);
+    log = std::make_unique<LogCapture>();
+    window = std::make_unique<ZemkoView>();
+    window->resize(1280, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestDrives::cleanup()
+{
+    if (window)
+        window->close();
+    window.reset();
+    log.reset();
+}
+
+int TestDrives::rowOf(const QString &fileName) const
+{
+    auto *list = child<QListView>(*window, "listRowView");
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        if (list->model()->index(r, 0).data(Qt::EditRole).toString() == fileName)
+            return r;
+    }
+    return -1;
+}
+
+void TestDrives::continuousPlayback_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("played");
+    const QStringList drive {"2024_0315_100000_0001F.mp4", "2024_0315_100002_0002F.mp4",
+                             "2024_0315_100004_0003F.mp4"};
+    QTest::addRow("on by default") << QString() << drive;
+    QTest::addRow("on") << QStringLiteral("1") << drive;
+    QTest::addRow("off") << QStringLiteral("0") << QStringList(drive.mid(0, 1));
+}
+
+// Three two-second clips of one drive, then one that starts a minute after
+// the drive ended. Added newest first; the oldest is opened by hand.
+void TestDrives::continuousPlayback()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, played);
+    if (!setting.isEmpty())
+        settingsValue(QStringLiteral("continuousPlayback"), setting, true);
+    const QStringList files {
+        makeClip("2024_0315_100004_0003F.mp4", 2), makeClip("2024_0315_100106_0004F.mp4", 2),
+        makeClip("2024_0315_100000_0001F.mp4", 2), makeClip("2024_0315_100002_0002F.mp4", 2, 2)};
+    window->addFiles(files);
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 0, 20000);
+    log->clear();
+    window->setSelectListViewToRow(rowOf("2024_0315_100000_0001F.mp4"));
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 0, 20000);
+
+    QStringList seen {playingName(*window)};
+    auto *pages = child<QStackedWidget>(*window, "stackedWidget");
+    for (int i = 1; i < played.size(); ++i) {
+        // Each clip ends and the next starts with nobody clicking.
+        QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("播放结束")) == i, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) == i + 1, 20000);
+        seen << playingName(*window);
+        // Its track is on the map: only the second clip has one.
+        QTRY_COMPARE(pages->currentIndex(), seen.last() == played.at(1) ? 1 : 0);
+    }
+    // The last clip of the drive ends, and so does playback.
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("播放结束")) == played.size(), 20000);
+    QTest::qWait(1500);
+    QCOMPARE(log->count(QStringLiteral("开始播放")), played.size());
+    QCOMPARE(log->count(QStringLiteral("连续播放下一段:")), played.size() - 1);
+    QCOMPARE(seen, played);
+    QVERIFY(!child<QAbstractButton>(*window, "playButton")->isChecked());
+}
+
+void TestDrives::sortKeepsPlaying()
+{
+    window->addFiles(
+        {makeClip("2024_0315_100000_0001F.mp4", 2), makeClip("2024_0315_100002_0002F.mp4", 2, 2)});
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 0, 20000);
+    QCOMPARE(playingName(*window), QStringLiteral("2024_0315_100002_0002F.mp4"));
+    log->clear();
+    settingsValue(QStringLiteral("continuousPlayback"), QStringLiteral("0"), true);
+    // Oldest first: the playing row moves to the end, and plays on.
+    QTest::mouseClick(child<QAbstractButton>(*window, "sortButton"), Qt::LeftButton);
+    auto *three = window->findChild<QAbstractButton *>(QStringLiteral("sortButtonThree"));
+    QVERIFY(three);
+    QTest::mouseClick(three, Qt::LeftButton);
+    QCOMPARE(settingsValue(QStringLiteral("userselectListSort")), QStringLiteral("3"));
+    QCOMPARE(log->count(QStringLiteral("选中的行是:")), 0);
+    QCOMPARE(log->count(QStringLiteral("播放停止")), 0);
+    QCOMPARE(child<QListView>(*window, "listRowView")->currentIndex().row(), 1);
+    QCOMPARE(playingName(*window), QStringLiteral("2024_0315_100002_0002F.mp4"));
+}
+
+ZEMKO_TEST_WEBENGINE_MAIN(TestDrives)
+#include "tst_drives.moc"
