@@ -91,6 +91,9 @@ bool ThreadSnapshot::capture(const uint32_t *threads, uint32_t count, pid_t call
     m_shared->state = allowed;
     if (waitForState(m_shared->state, captured, captureTimeoutMs))
         return true;
+    // A thread that cannot be stopped (in the kernel's uninterruptible sleep)
+    // holds the helper in waitpid: end it, which lets every thread run.
+    kill(m_helper, SIGKILL);
     release();
     return false;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -21,29 +22,56 @@ class TestPlayerCrash : public QObject
 {
     Q_OBJECT
 private slots:
+    void crashAfterStartLeavesAReadableDump_data();
     void crashAfterStartLeavesAReadableDump();
 };
 
+void TestPlayerCrash::crashAfterStartLeavesAReadableDump_data()
+{
+    QTest::addColumn<bool>("blocked");
+    QTest::addRow("beside the executable") << false;
+    // A file named "crashes" beside a copy of the player: the folder cannot be
+    // made there (as under /usr/bin), so the dumps go to the data directory.
+    QTest::addRow("in the data directory") << true;
+}
+
 void TestPlayerCrash::crashAfterStartLeavesAReadableDump()
 {
+    QFETCH(bool, blocked);
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X server (run the suite under xvfb-run)");
     const QString lldb = QStandardPaths::findExecutable(QStringLiteral("lldb"));
     if (lldb.isEmpty())
         QSKIP("lldb is not installed (scripts/setup.sh installs it)");
 
+    QTemporaryDir copyDir;
+    QString player = QStringLiteral(ZEMKO_PLAYER_PATH);
+    QString folder = QFileInfo(player).absolutePath() + QStringLiteral("/crashes");
+    if (blocked) {
+        const QString copy = copyDir.filePath(QStringLiteral("zemko-player"));
+        QVERIFY(QFile::copy(player, copy));
+        QFile blocker(copyDir.filePath(QStringLiteral("crashes")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        player = copy;
+        folder = zemko::testRoot() + QStringLiteral("/data/ZemkoPlayer/crashes");
+    }
+    const QString logPath = zemko::testRoot() + QStringLiteral("/data/zemko-player/log.txt");
+    QFile::remove(logPath);
+
     const CrashRun run
-        = CrashRun::run(QStringLiteral(ZEMKO_PLAYER_PATH), {},
-                        {QStringLiteral("ZEMKO_TEST_CRASH_AFTER_START=1500")}, 120000);
+        = CrashRun::run(player, {}, {QStringLiteral("ZEMKO_TEST_CRASH_AFTER_START=1500")}, 120000);
     QVERIFY2(!run.hung, run.output.right(2000).constData());
     QCOMPARE(run.signal, SIGSEGV);
 
-    QFile logFile(zemko::testRoot() + QStringLiteral("/data/zemko-player/log.txt"));
+    QFile logFile(logPath);
     QVERIFY(logFile.open(QIODevice::ReadOnly));
     const QString log = QString::fromUtf8(logFile.readAll());
     QVERIFY2(log.contains(QStringLiteral(" : 电脑配置信息: QJsonObject({")), qPrintable(log));
-    const QString folder
-        = QFileInfo(QStringLiteral(ZEMKO_PLAYER_PATH)).absolutePath() + QStringLiteral("/crashes");
+    if (blocked) {
+        QVERIFY2(log.contains(QStringLiteral(" : Failed to set dump path which not exists: ")
+                              + copyDir.filePath(QStringLiteral("crashes"))),
+                 qPrintable(log));
+    }
     QVERIFY2(log.contains(QStringLiteral(" : Minidumps go to: ") + folder), qPrintable(log));
     const QRegularExpressionMatch written
         = QRegularExpression(
@@ -71,7 +99,7 @@ void TestPlayerCrash::crashAfterStartLeavesAReadableDump()
     QVERIFY2(output.contains(QStringLiteral("`QCoreApplication::exec()")),
              qPrintable(output.left(3000)));
     QVERIFY2(output.contains(QStringLiteral("zemko-player`main")), qPrintable(output.left(3000)));
-    QVERIFY2(output.contains(QStringLiteral(" " ZEMKO_PLAYER_PATH)), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1Char(' ') + player), qPrintable(output));
     QVERIFY2(output.contains(QStringLiteral("/libc.so.6")), qPrintable(output));
 }
 
