@@ -131,6 +131,27 @@ void TrackExtractor::append(ExportTrack &track, const VideoMessage &record, doub
     track.events += GSensorEvents::find(record, thresholdG, part);
 }
 
+ExportTrack TrackExtractor::slice(const ExportTrack &track, qint64 startMs, qint64 endMs)
+{
+    ExportTrack part;
+    part.name = track.name;
+    const int first = int(startMs / 1000);
+    const int end = int((endMs + 999) / 1000);
+    for (TrackPoint p : track.points) {
+        if (p.part == 0 && p.second >= first && p.second < end) {
+            p.second -= first;
+            part.points.append(p);
+        }
+    }
+    for (TrackEvent e : track.events) {
+        if (e.part == 0 && e.second >= first && e.second < end) {
+            e.second -= first;
+            part.events.append(e);
+        }
+    }
+    return part;
+}
+
 QDate TrackExtractor::dateInFileName(const QString &fileName)
 {
     static const QRegularExpression pattern(

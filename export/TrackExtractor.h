@@ -19,6 +19,9 @@ public:
                                       const QDate &fallbackDay = QDate());
     // The whole track of one record, named after its file, with its events.
     static ExportTrack track(const VideoMessage &record, double thresholdG);
+    // The part of a track between two times of its (first) recording, its
+    // seconds counted from startMs: the track of a clip.
+    static ExportTrack slice(const ExportTrack &track, qint64 startMs, qint64 endMs);
     // Appends a following recording of the same drive.
     static void append(ExportTrack &track, const VideoMessage &record, double thresholdG);
     // A date written into a dash-cam file name ("20240101_120000_F.MP4",
