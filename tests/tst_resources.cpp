@@ -55,6 +55,7 @@ const Picture pictures[] = {
     {"up.png", {760, 20}, {380, 10}, "#2f3944", true},
     {"deleteRow.png", {33, 33}, {15, 15}, "#232c35", true},
     {"imageSale.jpg", {105, 60}, {88, 50}, "#232c35", false},
+    {"unreadable.png", {105, 60}, {88, 50}, "#232c35", false},
     {"slectItem.png", {32, 32}, {16, 16}, dialog, true},
     {"slectItem1.png", {32, 32}, {16, 16}, dialog, true},
     {"xxxxx.png", {40, 40}, {20, 20}, dialog, true},
