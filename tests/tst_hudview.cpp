@@ -192,9 +192,21 @@ void TestHudView::playModeAndSpeed()
     QCOMPARE(speeds.count(), 1);
     QVERIFY(!child(&hud, "speedButonnKMH")->isChecked());
 
+    // Continuous playback: on when nothing is stored.
+    settingsValue(QStringLiteral("continuousPlayback"), QString(), true);
+    QVERIFY(manager->continuousPlayback());
+    HudView fresh(QString(), QString(), 2, QString());
+    QVERIFY(child(&fresh, "continuousOn")->isChecked());
+    QTest::mouseClick(child(&fresh, "continuousOff"), Qt::LeftButton);
+    QVERIFY(!manager->continuousPlayback());
+    QCOMPARE(settingsValue(QStringLiteral("continuousPlayback")), QStringLiteral("0"));
+
     HudView reopened(QString(), QString(), 2, QString());
     QVERIFY(child(&reopened, "playModelTwo")->isChecked());
     QVERIFY(child(&reopened, "speedButonnPMH")->isChecked());
+    QVERIFY(child(&reopened, "continuousOff")->isChecked());
+    QTest::mouseClick(child(&reopened, "continuousOn"), Qt::LeftButton);
+    QVERIFY(manager->continuousPlayback());
     manager->setPlayModelType(0);
     manager->setSpeedUnitType(0);
 }
@@ -406,7 +418,7 @@ void TestHudView::languageChangeKeepsCallerTexts()
     QCOMPARE(child(&prompt, "hintSourButton")->text(), QStringLiteral("Restart"));
     QCOMPARE(child<QLabel>(&prompt, "hintTitle")->text(), QStringLiteral("Select Map"));
     QCOMPARE(combo->currentIndex(), 0);
-    QCOMPARE(settings.height(), 245);
+    QCOMPARE(settings.height(), HudView::kSettingsHeight);
 
     combo->setCurrentIndex(2);
     QTRY_COMPARE(child<QLabel>(&settings, "label_3")->text(), QStringLiteral("Settings"));
@@ -442,7 +454,7 @@ void TestHudView::pageScreenshots()
     QVERIFY(
         window.grab().save(QDir(folder).filePath(QStringLiteral("hudview-page%1.png").arg(page))));
     if (page == 2)
-        QCOMPARE(hud->height(), 245);
+        QCOMPARE(hud->height(), HudView::kSettingsHeight);
     for (QAbstractButton *button : hud->findChildren<QAbstractButton *>()) {
         if (button->isVisibleTo(hud) && !button->text().isEmpty())
             QVERIFY2(button->width() >= button->sizeHint().width(),

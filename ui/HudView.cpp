@@ -110,6 +110,7 @@ HudView::HudView(const QString &title, const QString &message, int page, const Q
         const int mode = manager->playModelType();
         if (mode >= 0 && mode < int(std::size(modes)))
             modes[mode]->setChecked(true);
+        (manager->continuousPlayback() ? ui->continuousOn : ui->continuousOff)->setChecked(true);
     }
     applyTexts();
     sizeToPage();
@@ -235,7 +236,7 @@ int HudView::calculateMaxWidthOfWidgetsButton(const QList<QWidget *> &widgets) c
 void HudView::setSetItemW()
 {
     const QList<QWidget *> labels {ui->languageLable, ui->mapLabel, ui->speedLabel,
-                                   ui->playModeLable};
+                                   ui->playModeLable, ui->continuousLable};
     const int a = calculateMaxWidthOfWidgets(labels);
     const int b = calculateMaxWidthOfWidgetsButton(
         {ui->playModelOne, ui->playModelTwo, ui->playModelThree});
@@ -249,7 +250,7 @@ void HudView::setSetItemW()
     QLayout *pageLayout = ui->page_2->layout();
     pageLayout->activate();
     width = qMax(width, pageLayout->sizeHint().width());
-    setFixedSize(width, 245);
+    setFixedSize(width, kSettingsHeight);
 }
 
 void HudView::centreOnParent()
@@ -385,6 +386,16 @@ void HudView::on_mapType_clicked()
 void HudView::on_mapTypeOne_clicked()
 {
     chooseMap(1);
+}
+
+void HudView::on_continuousOn_clicked()
+{
+    AppManager::instance()->setContinuousPlayback(true);
+}
+
+void HudView::on_continuousOff_clicked()
+{
+    AppManager::instance()->setContinuousPlayback(false);
 }
 
 void HudView::on_playModelOne_clicked()

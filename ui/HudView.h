@@ -19,6 +19,9 @@ class HudView : public QWidget
 {
     Q_OBJECT
 public:
+    // Height of the settings page: a title and five rows of choices.
+    static constexpr int kSettingsHeight = 290;
+
     HudView(const QString &title, const QString &message, int page, const QString &actionName,
             QWidget *parent = nullptr);
     ~HudView() override;
@@ -53,6 +56,8 @@ public slots:
     void on_playModelOne_clicked();
     void on_playModelTwo_clicked();
     void on_playModelThree_clicked();
+    void on_continuousOn_clicked();
+    void on_continuousOff_clicked();
     void on_sortButtonOne_clicked();
     void on_sortButtonTwo_clicked();
     void on_sortButtonThree_clicked();

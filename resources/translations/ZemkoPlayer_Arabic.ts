@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>إغلاق هذه النافذة</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>تشغيل متواصل</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>مفعّل</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>معطّل</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

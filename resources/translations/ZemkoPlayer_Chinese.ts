@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>关闭此窗口</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>连续播放</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>开启</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Zavřít toto okno</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Souvislé přehrávání</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Vypnuto</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Dit venster sluiten</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Doorlopend afspelen</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Uit</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Close this window</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Continuous Playback</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

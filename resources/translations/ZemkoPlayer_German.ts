@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Dieses Fenster schließen</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Fortlaufende Wiedergabe</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Aus</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

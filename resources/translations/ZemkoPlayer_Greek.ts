@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Κλείσιμο αυτού του παραθύρου</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Συνεχής αναπαραγωγή</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Ενεργό</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Ανενεργό</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>סגירת החלון</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>ניגון רציף</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>פועל</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>כבוי</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

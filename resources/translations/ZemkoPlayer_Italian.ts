@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Chiudi questa finestra</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Riproduzione continua</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Attiva</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Disattiva</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

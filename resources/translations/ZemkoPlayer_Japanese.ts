@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>このウィンドウを閉じる</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>連続再生</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>オフ</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

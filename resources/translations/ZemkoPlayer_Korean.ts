@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>이 창 닫기</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>연속 재생</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>켜기</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>끄기</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Zamknij to okno</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Odtwarzanie ciągłe</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Wyłączone</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

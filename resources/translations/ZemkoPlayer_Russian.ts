@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Закрыть это окно</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Непрерывное воспроизведение</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Вкл.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Выкл.</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

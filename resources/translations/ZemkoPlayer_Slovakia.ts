@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Zavrieť toto okno</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Súvislé prehrávanie</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Zapnuté</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Vypnuté</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>ปิดหน้าต่างนี้</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>เล่นต่อเนื่อง</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>เปิด</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>ปิด</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>關閉此視窗</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>連續播放</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

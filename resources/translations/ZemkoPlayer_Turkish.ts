@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Bu pencereyi kapat</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Kesintisiz oynatma</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Açık</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Kapalı</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

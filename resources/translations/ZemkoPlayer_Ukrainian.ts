@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Закрити це вікно</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Безперервне відтворення</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Увімк.</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Вимк.</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>

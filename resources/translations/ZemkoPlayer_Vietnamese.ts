@@ -225,6 +225,18 @@
         <source>Close this window</source>
         <translation>Đóng cửa sổ này</translation>
     </message>
+    <message>
+        <source>连续播放</source>
+        <translation>Phát liên tục</translation>
+    </message>
+    <message>
+        <source>开启</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Tắt</translation>
+    </message>
 </context>
 <context>
     <name>LogoWidget</name>
