@@ -10,6 +10,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Families of the bundled font files; the interface asks for the design's
@@ -163,6 +165,28 @@ void AppManager::setContinuousPlayback(bool on)
 {
     settingsValue(QStringLiteral("continuousPlayback"),
                   on ? QStringLiteral("1") : QStringLiteral("0"), true);
+}
+
+int AppManager::volume() const
+{
+    bool ok = false;
+    const int stored = settingsValue(QStringLiteral("volume")).toInt(&ok);
+    return ok ? std::clamp(stored, 0, 100) : 100;
+}
+
+void AppManager::setVolume(int volume)
+{
+    settingsValue(QStringLiteral("volume"), QString::number(std::clamp(volume, 0, 100)), true);
+}
+
+bool AppManager::muted() const
+{
+    return settingsValue(QStringLiteral("muted")) == QLatin1String("1");
+}
+
+void AppManager::setMuted(bool muted)
+{
+    settingsValue(QStringLiteral("muted"), muted ? QStringLiteral("1") : QStringLiteral("0"), true);
 }
 
 void AppManager::setMainView(QWidget *view)

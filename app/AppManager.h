@@ -35,6 +35,13 @@ public:
     bool continuousPlayback() const;
     void setContinuousPlayback(bool on);
 
+    // Channel 0's volume (0 to 100, "volume", default 100) and whether it is
+    // muted ("muted"), kept across starts.
+    int volume() const;
+    void setVolume(int volume);
+    bool muted() const;
+    void setMuted(bool muted);
+
     QString version() const { return m_version; }
     void setMainView(QWidget *view);
     QWidget *mainView() const;

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QSlider>
 #include <QStackedWidget>
 
 namespace {
@@ -53,6 +54,8 @@ private slots:
     void continuousPlayback_data();
     void continuousPlayback();
     void sortKeepsPlaying();
+    void keysControlPlayback();
+    void volumeAndMuteRemembered();
 
 private:
     int rowOf(const QString &fileName) const;
@@ -157,6 +160,94 @@ void TestDrives::sortKeepsPlaying()
     QCOMPARE(log->count(QStringLiteral("播放停止")), 0);
     QCOMPARE(child<QListView>(*window, "listRowView")->currentIndex().row(), 1);
     QCOMPARE(playingName(*window), QStringLiteral("2024_0315_100002_0002F.mp4"));
+}
+
+// Three recordings a minute apart (no continuation between 10 s clips).
+void TestDrives::keysControlPlayback()
+{
+    window->addFiles({makeClip("2024_0315_110000_0001F.mp4", 10),
+                      makeClip("2024_0315_110100_0002F.mp4", 10),
+                      makeClip("2024_0315_110200_0003F.mp4", 10)});
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 0, 20000);
+    QApplication::setActiveWindow(window.get());
+    QTest::keyRelease(window.get(), Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("播放暂停")) > 0, 5000);
+    auto *slider = child<QSlider>(*window, "slider");
+    auto *list = child<QListView>(*window, "listRowView");
+    QTRY_COMPARE(slider->maximum(), 10000);
+
+    QTest::keyClick(window.get(), Qt::Key_Home);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    QCOMPARE(slider->value(), 5000);
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(window.get(), Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(slider->value(), 9000);
+    QTest::keyClick(window.get(), Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(slider->value(), 0);
+    QTest::keyClick(window.get(), Qt::Key_End);
+    QCOMPARE(slider->value(), 9000);
+
+    AppManager *manager = AppManager::instance();
+    manager->setVolume(50);
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    QCOMPARE(manager->volume(), 60);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QTest::keyClick(window.get(), Qt::Key_Down);
+    QCOMPARE(manager->volume(), 40);
+    QVERIFY(!manager->muted());
+    QTest::keyClick(window.get(), Qt::Key_M);
+    QVERIFY(manager->muted());
+    // The speaker icon does the same.
+    QTest::mouseClick(child<QAbstractButton>(*window, "soundButton"), Qt::LeftButton);
+    QVERIFY(!manager->muted());
+
+    // Newest first: the list shows 110200, 110100, 110000.
+    QCOMPARE(playingName(*window), QStringLiteral("2024_0315_110200_0003F.mp4"));
+    QTest::keyClick(window.get(), Qt::Key_PageDown);
+    QCOMPARE(playingName(*window), QStringLiteral("2024_0315_110100_0002F.mp4"));
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 1, 20000);
+    QTest::keyClick(window.get(), Qt::Key_PageUp);
+    QCOMPARE(playingName(*window), QStringLiteral("2024_0315_110200_0003F.mp4"));
+    QCOMPARE(list->currentIndex().row(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 2, 20000);
+
+    // Full screen by key and by double click; keys work there too.
+    auto *full = child<QAbstractButton>(*window, "fullButton");
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QVERIFY(full->isChecked());
+    QTRY_VERIFY(window->isFullScreen());
+    QTest::keyClick(window.get(), Qt::Key_Up);
+    QCOMPARE(manager->volume(), 50);
+    QTest::keyClick(window.get(), Qt::Key_F);
+    QVERIFY(!full->isChecked());
+    QTRY_VERIFY(!window->isFullScreen());
+    auto *video = child<QWidget>(*window, "widget0");
+    QVERIFY(video);
+    QTest::mouseDClick(video, Qt::LeftButton);
+    QVERIFY(full->isChecked());
+    QTest::keyRelease(window.get(), Qt::Key_Escape);
+    QVERIFY(!full->isChecked());
+
+    // The keys are in the tool tips.
+    QVERIFY(child<QWidget>(*window, "nextButton")->toolTip().contains("PgDown"));
+    QVERIFY(child<QWidget>(*window, "previousFrameButton")->toolTip().contains("(,)"));
+    QVERIFY(slider->toolTip().contains("Shift+Right"));
+    QVERIFY(child<QWidget>(*window, "soundButton")->toolTip().contains("M, Up, Down"));
+}
+
+void TestDrives::volumeAndMuteRemembered()
+{
+    AppManager::instance()->setVolume(30);
+    AppManager::instance()->setMuted(true);
+    window->addFiles({makeClip("2024_0315_110000_0001F.mp4", 10)});
+    QTRY_VERIFY_WITH_TIMEOUT(log->count(QStringLiteral("开始播放")) > 0, 20000);
+    QTRY_COMPARE(window->getVolume(), 30);
+    QCOMPARE(settingsValue(QStringLiteral("volume")), QStringLiteral("30"));
+    QCOMPARE(settingsValue(QStringLiteral("muted")), QStringLiteral("1"));
+    AppManager::instance()->setMuted(false);
+    AppManager::instance()->setVolume(100);
 }
 
 ZEMKO_TEST_WEBENGINE_MAIN(TestDrives)

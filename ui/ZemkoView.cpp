@@ -13,6 +13,7 @@
 #include "FileModel.h"
 #include "FileUtils.h"
 #include "FrameStepper.h"
+#include "FullScreenBar.h"
 #include "HudView.h"
 #include "ListScrollBar.h"
 #include "LogoWidget.h"
@@ -21,6 +22,7 @@
 #include "MediaProbe.h"
 #include "PlayObject.h"
 #include "PlaybackRules.h"
+#include "PlayerKeys.h"
 #include "PlaylistIntake.h"
 #include "ProductLinks.h"
 #include "RecordStore.h"
@@ -157,6 +159,7 @@ ZemkoView::ZemkoView(QWidget *parent)
             &ZemkoView::changePlayMode);
 
     logoWidget = new LogoWidget(this);
+    createKeys();
 
     connect(ui->slider, &VideoSlider::pslsliderPressed, this, &ZemkoView::sliderPressed);
     connect(ui->slider, &VideoSlider::pslsliderReleased, this, &ZemkoView::sliderReleased);
@@ -348,6 +351,7 @@ void ZemkoView::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        showKeysInToolTips();
         setWindowTitle(QStringLiteral("ZEMKO Player"));
         applyFontToChildren(this);
         if (mapBridge)
@@ -461,8 +465,10 @@ void ZemkoView::setFullScreenMode(bool enter)
         ui->controllButtonViewLayout->setSpacing(60);
         ui->PlayTool->show();
         ui->PlayTool->hide();
+        fullScreenBar->setActive(true);
         return;
     }
+    fullScreenBar->setActive(false);
     if (wasMaximized)
         showMaximized();
     else
@@ -730,6 +736,7 @@ void ZemkoView::playbackStateChangeSlots(PlayObjectState state)
         setEnabled(true);
         changeAllState(true);
         logoWidget->hide();
+        applyAudio();
         qDebug().noquote() << "开始播放";
         break;
     case PlayObjectState::Paused:
@@ -1111,16 +1118,117 @@ void ZemkoView::on_playSpeedButton_clicked()
 
 void ZemkoView::on_soundButton_clicked()
 {
+    AppManager::instance()->setMuted(!AppManager::instance()->muted());
+    applyAudio();
+}
+
+void ZemkoView::showVolumeHud()
+{
     CustomView *overlay = toolOverlay();
-    auto *hud = new ToolHud(0, getVolume(), overlay);
+    auto *hud = new ToolHud(0, AppManager::instance()->volume(), overlay);
     hud->setFixedSize(ui->soundButton->width(), 120);
     connect(hud, &ToolHud::hudClosed, overlay, &QDialog::close);
-    connect(hud, &ToolHud::postChange, this, [this](int value) {
-        ui->soundButton->setIcon(QIcon(value != 0 ? QStringLiteral(":/Resources/soundOn.png")
-                                                  : QStringLiteral(":/Resources/soundOFF.png")));
-        players.first()->setVolume(value);
-    });
+    connect(hud, &ToolHud::postChange, this, &ZemkoView::changeVolume);
     showToolHud(hud, ui->soundButton, false);
+}
+
+void ZemkoView::changeVolume(int volume)
+{
+    AppManager::instance()->setVolume(volume);
+    AppManager::instance()->setMuted(false);
+    applyAudio();
+}
+
+void ZemkoView::applyAudio()
+{
+    const AppManager *manager = AppManager::instance();
+    // The level is kept while muted, so unmuting returns to it.
+    players.first()->setVolume(manager->volume());
+    if (manager->muted())
+        players.first()->setVolume(-1);
+    const bool silent = manager->muted() || manager->volume() == 0;
+    ui->soundButton->setIcon(QIcon(silent ? QStringLiteral(":/Resources/soundOFF.png")
+                                          : QStringLiteral(":/Resources/soundOn.png")));
+}
+
+void ZemkoView::createKeys()
+{
+    auto *keys = new PlayerKeys(this);
+    connect(keys, &PlayerKeys::triggered, this, &ZemkoView::keyAction);
+    fullScreenBar = new FullScreenBar(ui->PlayTool, ui->RenderView, this);
+    fullScreenBar->watch(ui->RenderView);
+    fullScreenBar->watch(ui->PlayTool);
+    const QList<VideoRender *> views = ui->RenderView->views();
+    for (VideoRender *view : views) {
+        keys->watchDoubleClicks(view);
+        fullScreenBar->watch(view);
+    }
+    // A click mutes; the volume slider is on the right button.
+    ui->soundButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->soundButton, &QWidget::customContextMenuRequested, this, &ZemkoView::showVolumeHud);
+    showKeysInToolTips();
+}
+
+void ZemkoView::showKeysInToolTips()
+{
+    const auto hint = [](QWidget *widget, const QString &keys) {
+        widget->setToolTip(PlayerKeys::withKeys(widget->toolTip(), keys));
+    };
+    const auto keys = [](std::initializer_list<PlayerKeys::Action> actions) {
+        QStringList texts;
+        for (PlayerKeys::Action action : actions)
+            texts << PlayerKeys::keyText(action);
+        return texts.join(QStringLiteral(", "));
+    };
+    hint(ui->playButton, QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText));
+    hint(ui->previousButton, keys({PlayerKeys::PreviousRecording}));
+    hint(ui->nextButton, keys({PlayerKeys::NextRecording}));
+    hint(ui->previousFrameButton, keys({PlayerKeys::PreviousFrame}));
+    hint(ui->nextFrameButton, keys({PlayerKeys::NextFrame}));
+    hint(ui->fullButton, keys({PlayerKeys::ToggleFullScreen}));
+    hint(ui->soundButton,
+         keys({PlayerKeys::ToggleMute, PlayerKeys::VolumeUp, PlayerKeys::VolumeDown}));
+    ui->slider->setToolTip(PlayerKeys::withKeys(
+        PlayerKeys::richToolTip(tr("跳转")),
+        keys({PlayerKeys::SeekBack, PlayerKeys::SeekForward, PlayerKeys::SeekBackLong,
+              PlayerKeys::SeekForwardLong, PlayerKeys::ToStart, PlayerKeys::ToEnd})));
+}
+
+void ZemkoView::keyAction(PlayerKeys::Action action)
+{
+    // A key does what its control does, and only while the controls are on.
+    if (!ui->playButton->isEnabled())
+        return;
+    switch (action) {
+    case PlayerKeys::VolumeUp:
+    case PlayerKeys::VolumeDown:
+        changeVolume(PlayerKeys::volumeAfter(action, AppManager::instance()->volume()));
+        break;
+    case PlayerKeys::ToggleMute:
+        on_soundButton_clicked();
+        break;
+    case PlayerKeys::ToggleFullScreen:
+        ui->fullButton->click();
+        break;
+    case PlayerKeys::PreviousFrame:
+        on_previousFrameButton_clicked();
+        break;
+    case PlayerKeys::NextFrame:
+        on_nextFrameButton_clicked();
+        break;
+    case PlayerKeys::PreviousRecording:
+        on_previousButton_clicked();
+        break;
+    case PlayerKeys::NextRecording:
+        on_nextButton_clicked();
+        break;
+    default: {
+        const qint64 target = PlayerKeys::seekTarget(action, ui->slider->value(), durationMs);
+        seek(int(target));
+        updateDurationInfo(target);
+        break;
+    }
+    }
 }
 
 void ZemkoView::on_zoomButton_clicked()

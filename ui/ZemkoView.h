@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlayObjectState.h"
+#include "PlayerKeys.h"
 
 #include <QList>
 #include <QModelIndex>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class CustomView;
+class FullScreenBar;
 class FileModel;
 class FrameStepper;
 class HudView;
@@ -132,6 +134,14 @@ private:
     void stepRow(int step);
     // Channel 0 ended: the next clip of the same drive, when there is one.
     void continueDrive();
+    void createKeys();
+    void showKeysInToolTips();
+    void keyAction(PlayerKeys::Action action);
+    // Volume and mute are the user's, kept across starts; channel 0 and the
+    // speaker icon follow them.
+    void showVolumeHud();
+    void changeVolume(int volume);
+    void applyAudio();
     void changePlayMode();
     void stopForRemoval();
     void openingTimedOut();
@@ -157,6 +167,7 @@ private:
     int channelCount = 1;
     int layoutIndex = 0;
     LogoWidget *logoWidget = nullptr;
+    FullScreenBar *fullScreenBar = nullptr;
     double logoScale = 3.0;
     // Owns the playing recording's media record, the last heading and the
     // last marker second.

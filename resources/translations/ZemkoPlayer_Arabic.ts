@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>لم يتمكن أي برنامج من فتح هذا العنوان. انسخه إلى متصفحك:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>انتقال</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

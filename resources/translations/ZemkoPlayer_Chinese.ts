@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>没有程序能打开此地址，请复制到浏览器中打开：</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>跳转</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Adresu se nepodařilo otevřít. Zkopírujte ji do prohlížeče:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Posun</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Geen programma kon dit adres openen. Kopieer het naar je browser:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Spoelen</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>No program could open this address. Copy it into your browser:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Seek</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

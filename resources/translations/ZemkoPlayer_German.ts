@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Kein Programm konnte diese Adresse öffnen. Kopieren Sie sie in Ihren Browser:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Springen</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

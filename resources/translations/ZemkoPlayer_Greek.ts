@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Κανένα πρόγραμμα δεν άνοιξε αυτή τη διεύθυνση. Αντιγράψτε τη στον περιηγητή σας:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Μετάβαση</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>אף תוכנה לא הצליחה לפתוח את הכתובת. העתיקו אותה לדפדפן:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>דילוג</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

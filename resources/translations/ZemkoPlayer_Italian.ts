@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Nessun programma ha potuto aprire questo indirizzo. Copialo nel browser:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Salta</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

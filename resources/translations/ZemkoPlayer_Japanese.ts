@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>このアドレスを開けるプログラムがありません。ブラウザーにコピーしてください：</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>シーク</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>이 주소를 열 수 있는 프로그램이 없습니다. 브라우저에 복사해 여세요:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>탐색</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

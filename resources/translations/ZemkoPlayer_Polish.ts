@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Żaden program nie otworzył tego adresu. Skopiuj go do przeglądarki:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Przewijanie</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

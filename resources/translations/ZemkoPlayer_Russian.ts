@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Не удалось открыть адрес. Скопируйте его в браузер:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Перемотка</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Adresu sa nepodarilo otvoriť. Skopírujte ju do prehliadača:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Posun</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

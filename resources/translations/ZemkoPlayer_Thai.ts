@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>ไม่มีโปรแกรมใดเปิดที่อยู่นี้ได้ โปรดคัดลอกไปเปิดในเบราว์เซอร์:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>เลื่อนตำแหน่ง</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

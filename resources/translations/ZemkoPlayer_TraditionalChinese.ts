@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>沒有程式能開啟此位址，請複製到瀏覽器中開啟：</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>跳轉</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

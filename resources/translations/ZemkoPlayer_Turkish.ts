@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Bu adresi açabilecek bir program yok. Tarayıcınıza kopyalayın:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Sarma</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Не вдалося відкрити адресу. Скопіюйте її в браузер:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Перемотування</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>

@@ -603,6 +603,10 @@
         <source>openLink_Failed</source>
         <translation>Không có chương trình nào mở được địa chỉ này. Hãy sao chép vào trình duyệt:</translation>
     </message>
+    <message>
+        <source>跳转</source>
+        <translation>Tua</translation>
+    </message>
 </context>
 <context>
     <name>TimelineStrip</name>
