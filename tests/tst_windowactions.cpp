@@ -270,12 +270,14 @@ void TestWindowActions::frameStepsMoveThePosition()
     QTest::keyRelease(window.get(), Qt::Key_Space);
     QTRY_COMPARE(log->count(QStringLiteral("播放暂停")), 1);
     const int paused = slider->value();
+    // The frame keys are window shortcuts; no window manager makes it active here.
+    QApplication::setActiveWindow(window.get());
     // 30 frames a second: 33 ms a frame, counted from the frame shown.
-    QTest::keyRelease(window.get(), Qt::Key_Period);
+    QTest::keyClick(window.get(), Qt::Key_Period);
     QCOMPARE(slider->value(), paused / 33 * 33 + 33);
     QTest::mouseClick(child<QAbstractButton>(*window, "nextFrameButton"), Qt::LeftButton);
     QCOMPARE(slider->value(), paused / 33 * 33 + 66);
-    QTest::keyRelease(window.get(), Qt::Key_Comma);
+    QTest::keyClick(window.get(), Qt::Key_Comma);
     QCOMPARE(slider->value(), paused / 33 * 33 + 33);
     // libvlc's late position reports do not move it while paused.
     QTest::qWait(500);

@@ -385,10 +385,6 @@ bool ZemkoView::eventFilter(QObject *object, QEvent *event)
             pause();
         else if (playState == PlayObjectState::Paused)
             play();
-    } else if (key == Qt::Key_Period && ui->nextFrameButton->isEnabled()) {
-        on_nextFrameButton_clicked();
-    } else if (key == Qt::Key_Comma && ui->previousFrameButton->isEnabled()) {
-        on_previousFrameButton_clicked();
     } else if (key == Qt::Key_N && ui->slider->isEnabled()) {
         const bool back = static_cast<QKeyEvent *>(event)->modifiers() & Qt::ShiftModifier;
         const qint64 target = timeline->eventJumpTarget(ui->slider->value(), !back);
@@ -1224,6 +1220,7 @@ void ZemkoView::keyAction(PlayerKeys::Action action)
         break;
     default: {
         const qint64 target = PlayerKeys::seekTarget(action, ui->slider->value(), durationMs);
+        frameStepper->forgetPosition();
         seek(int(target));
         updateDurationInfo(target);
         break;
