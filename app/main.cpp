@@ -6,6 +6,7 @@
 #include "PowerInhibitor.h"
 #include "ProcessVideoPath.h"
 #include "QBreakpadHandler.h"
+#include "RuntimeFolders.h"
 #include "SystemInfoThread.h"
 #include "TestCrash.h"
 #include "VideoPathChooser.h"
@@ -48,10 +49,11 @@ int main(int argc, char *argv[])
 
     PowerInhibitor powerInhibitor(QCoreApplication::applicationName());
 
-    // Dumps go beside the executable; an installed player cannot write there.
+    // Dumps go beside the built executable, to the data directory once
+    // installed, and there too when the build folder cannot be written.
     QBreakpadHandler *crashHandler = QBreakpadHandler::instance();
     crashHandler->setLogFileDescriptor(LogToFile::fileDescriptor());
-    if (!crashHandler->setDumpPath(QStringLiteral("crashes")))
+    if (!crashHandler->setDumpPath(RuntimeFolders().writableFolder(QStringLiteral("crashes"))))
         crashHandler->setDumpPath(QDir(dataDirectory()).filePath(QStringLiteral("crashes")));
 
     // The probe deletes itself when finished; a quit stops what still runs.

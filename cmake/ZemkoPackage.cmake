@@ -1,12 +1,11 @@
 # The Debian package, made by `cpack -G DEB` in the build folder
 # (scripts/package.sh). Its version is the project's.
-set(ZEMKO_PACKAGE_MAINTAINER "ZEMKO <support@zemko.com>" CACHE STRING "Maintainer field of the package")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zemko-player)
 set(CPACK_PACKAGE_VENDOR ZEMKO)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "${ZEMKO_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "ZEMKO <${ZEMKO_SUPPORT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dash-cam video player with GPS track, speed and heading")
 set(CPACK_PACKAGE_DESCRIPTION "ZEMKO Player plays the MP4, MOV and TS files of a dash cam: the front, rear
 and interior channels of one recording side by side, the GPS track that the
@@ -15,12 +14,12 @@ and a compass. It keeps the files in a playlist with thumbnails, saves
 snapshots and copies the files of a recording to a chosen folder.
 
 zemko-probe prints what the player reads from a file, GPS track included.")
-set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION video)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZEMKO_HOMEPAGE}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${ZEMKO_HOME_URL}")
 # Libraries from the binaries; besides them what is loaded or run by name:
 # libvlc's plugins and its plugin cache (without the cache libvlc_new takes
 # hundreds of milliseconds), the ffmpeg program for thumbnails, Leaflet for

@@ -21,13 +21,21 @@ RuntimeFolders::RuntimeFolders(const QString &executableFolder, const QString &d
 {
 }
 
+// Relative to the executable, so an installed tree can be moved to another
+// prefix and no path of the build machine is compiled in.
+QString RuntimeFolders::installedShareFolder() const
+{
+    return QDir::cleanPath(QDir(m_executableFolder).filePath(QStringLiteral(ZEMKO_SHARE_FROM_BIN)));
+}
+
+bool RuntimeFolders::installed() const
+{
+    return QFileInfo(installedShareFolder()).isDir();
+}
+
 QString RuntimeFolders::shareFolder() const
 {
-    // Relative to the executable, so an installed tree can be moved to
-    // another prefix and no path of the build machine is compiled in.
-    const QString installed
-        = QDir::cleanPath(QDir(m_executableFolder).filePath(QStringLiteral(ZEMKO_SHARE_FROM_BIN)));
-    return QFileInfo(installed).isDir() ? installed : m_executableFolder;
+    return installed() ? installedShareFolder() : m_executableFolder;
 }
 
 QString RuntimeFolders::sharedPath(const QString &relativePath) const
@@ -37,7 +45,7 @@ QString RuntimeFolders::sharedPath(const QString &relativePath) const
 
 QString RuntimeFolders::writableFolder(const QString &name) const
 {
-    const QString path = QDir(m_dataFolder).filePath(name);
+    const QString path = QDir(installed() ? m_dataFolder : m_executableFolder).filePath(name);
     QDir().mkpath(path);
     return path;
 }

@@ -84,6 +84,18 @@ else
     echo "FAIL: no thumbnail $thumbnail"
     status=1
 fi
+# An installed player writes nothing beside its executable: crash dumps go
+# to the data directory.
+dumps="$(sed -n 's/^.* : Minidumps go to: //p' "$log" 2>/dev/null | tail -n 1)"
+if [ -e "$(dirname "$player")/crashes" ]; then
+    echo "FAIL: the crash dump folder was made beside the executable"
+    status=1
+elif [ -n "$dumps" ] && [ "${dumps#"$XDG_DATA_HOME"/}" = "$dumps" ]; then
+    echo "FAIL: crash dumps go to $dumps, outside the data directory"
+    status=1
+else
+    echo "ok: nothing written beside the executable${dumps:+; crash dumps go to $dumps}"
+fi
 # What a missing shared library, Qt plugin, libvlc module, Mesa driver or
 # QtWebEngine file prints.
 missing='error while loading shared libraries|cannot open shared object|could not load the qt platform plugin|driver not loaded|no suitable [a-z ]*module|cannot load module|mesa-loader: failed|webengine [a-z ]*not found|qtwebengineprocess[a-z ]* not found|缩略图转码程序'

@@ -4,7 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZEMKO_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh" -DCMAKE_INSTALL_PREFIX=/usr
+bash "$root/scripts/build.sh"
 rm -f "$build"/zemko-player_*.deb
 (cd "$build" && cpack -G DEB)
 ls "$build"/zemko-player_*.deb

@@ -19,6 +19,7 @@ expected=(
     share/zemko-player/Html/baidu_map.html
     share/zemko-player/Html/map_page.js
     share/zemko-player/Html/map_page.css
+    share/zemko-player/Html/user_guide.html
     share/zemko-player/Html/leaflet/leaflet.js
     share/zemko-player/Html/leaflet/leaflet.css
     share/zemko-player/Html/leaflet/images/marker-icon.png

@@ -12,6 +12,7 @@ class TestRuntimeFolders : public QObject
 private slots:
     void shareFolder_data();
     void shareFolder();
+    void writableFolder_data();
     void writableFolder();
     void writableFolderThatCannotBeMade();
 };
@@ -55,16 +56,36 @@ void TestRuntimeFolders::shareFolder()
              root.filePath(expected + QStringLiteral("/Html/google_map.html")));
 }
 
+void TestRuntimeFolders::writableFolder_data()
+{
+    QTest::addColumn<QStringList>("folders");
+    QTest::addColumn<QString>("executableFolder");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("build tree") << QStringList {QStringLiteral("build/Html")}
+                                << QStringLiteral("build") << QStringLiteral("build/crashes");
+    // The folder of an installed executable is the package manager's, even
+    // for root, who could write there.
+    QTest::addRow("installed") << QStringList {QStringLiteral("usr/bin"),
+                                               QStringLiteral("usr/share/zemko-player/Html")}
+                               << QStringLiteral("usr/bin")
+                               << QStringLiteral("data/ZemkoPlayer/crashes");
+}
+
 void TestRuntimeFolders::writableFolder()
 {
+    QFETCH(QStringList, folders);
+    QFETCH(QString, executableFolder);
+    QFETCH(QString, expected);
     QTemporaryDir root;
-    // The executable's folder is not written to, whatever it holds.
-    const RuntimeFolders runtime(root.filePath(QStringLiteral("usr/bin")),
+    for (const QString &folder : qAsConst(folders))
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    const RuntimeFolders runtime(root.filePath(executableFolder),
                                  root.filePath(QStringLiteral("data/ZemkoPlayer")));
     const QString crashes = runtime.writableFolder(QStringLiteral("crashes"));
-    QCOMPARE(crashes, root.filePath(QStringLiteral("data/ZemkoPlayer/crashes")));
+    QCOMPARE(crashes, root.filePath(expected));
     QVERIFY(QFileInfo(crashes).isDir());
-    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("usr"))));
+    if (runtime.installed())
+        QVERIFY(!QFileInfo::exists(root.filePath(executableFolder + QStringLiteral("/crashes"))));
     // A second call finds it.
     QCOMPARE(runtime.writableFolder(QStringLiteral("crashes")), crashes);
 }
@@ -72,10 +93,12 @@ void TestRuntimeFolders::writableFolder()
 void TestRuntimeFolders::writableFolderThatCannotBeMade()
 {
     QTemporaryDir root;
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/bin")));
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("usr/share/zemko-player")));
     QFile blocker(root.filePath(QStringLiteral("data")));
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const RuntimeFolders runtime(root.filePath(QStringLiteral("bin")), blocker.fileName());
+    const RuntimeFolders runtime(root.filePath(QStringLiteral("usr/bin")), blocker.fileName());
     // The path is still named, so the caller can say which folder it missed.
     const QString crashes = runtime.writableFolder(QStringLiteral("crashes"));
     QCOMPARE(crashes, root.filePath(QStringLiteral("data/crashes")));

@@ -3,9 +3,9 @@
 #include "AppManager.h"
 #include "ApplyFontToChildren.h"
 #include "ProductLinks.h"
+#include "RuntimeFolders.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QLabel>
@@ -150,8 +150,8 @@ QUrl AboutView::pageFor(int item)
         return QUrl(QString::fromUtf8(ProductLinks::homeUrl));
     case 2:
         // Works offline: the guide ships with the player.
-        return QUrl::fromLocalFile(QCoreApplication::applicationDirPath()
-                                   + QStringLiteral("/Html/user_guide.html"));
+        return QUrl::fromLocalFile(
+            RuntimeFolders().sharedPath(QStringLiteral("Html/user_guide.html")));
     case 3:
         return QUrl(QString::fromUtf8(ProductLinks::contactUrl));
     default:
