@@ -84,9 +84,10 @@ void AppManager::installLocaleDefault(const QLocale &locale)
     if (!translator->load(LanguageTable::translationPath(entry.number)))
         qDebug().noquote() << prefix
                 + QStringLiteral("国际化翻译加载失败，可能languagePath路径错误");
-    else if (QCoreApplication::installTranslator(translator))
+    else if (QCoreApplication::installTranslator(translator)) {
+        applyLayoutDirection(entry.number);
         qDebug().noquote() << prefix + QStringLiteral("国际化翻译安装成功");
-    else
+    } else
         qDebug().noquote() << prefix + QStringLiteral("国际化翻译安装失败");
 }
 
@@ -114,9 +115,19 @@ void AppManager::loadLanguage(int number)
         return;
     }
     if (QCoreApplication::installTranslator(translator)) {
+        applyLayoutDirection(number);
         settingsValue(QStringLiteral("ZemkoLanguage"), QString::number(number), true);
         qDebug() << "正在存储的语言类型::::::" << number;
     }
+}
+
+// Every open window and dialog mirrors at once; widgets that show time or
+// space (video, the time slider, the map) keep left to right themselves.
+void AppManager::applyLayoutDirection(int number)
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(LanguageTable::isRightToLeft(number) ? Qt::RightToLeft
+                                                                                 : Qt::LeftToRight);
 }
 
 int AppManager::languageNumber() const

@@ -54,6 +54,7 @@ private:
     void registerFonts();
     void installLocaleDefault(const QLocale &locale);
     void applyStoredOverrides();
+    static void applyLayoutDirection(int number);
 
     int m_speedUnitType = 0;
     int m_mapType = 0;

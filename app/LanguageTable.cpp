@@ -90,6 +90,11 @@ const LanguageEntry &LanguageTable::forLocale(int language, const QString &count
     return entry(numberForLanguage(language, countryName));
 }
 
+bool LanguageTable::isRightToLeft(int number)
+{
+    return number == 4 || number == 8;
+}
+
 QString LanguageTable::fontFamily(int number)
 {
     if (number == 1 || number == 2 || number == 7)

@@ -23,5 +23,7 @@ public:
     // country's English name ("HongKong", "Macau", "Taiwan" give Traditional).
     static const LanguageEntry &forLocale(int language, const QString &countryName);
     static QString fontFamily(int number);
+    // Arabic and Hebrew read right to left.
+    static bool isRightToLeft(int number);
     static QString translationPath(int number);
 };

@@ -36,6 +36,11 @@ ToolHud::ToolHud(int page, int value, QWidget *parent)
 
 ToolHud::~ToolHud() = default;
 
+void ToolHud::setSliderName(const QString &name)
+{
+    ui->verticalSlider->setAccessibleName(name);
+}
+
 void ToolHud::closeEvent(QCloseEvent *event)
 {
     emit hudClosed();

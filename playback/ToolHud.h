@@ -17,6 +17,9 @@ public:
     ToolHud(int page, int value, QWidget *parent = nullptr);
     ~ToolHud() override;
 
+    // What the slider page sets ("Volume", "Zoom"), for screen readers.
+    void setSliderName(const QString &name);
+
 signals:
     // Slider page: the slider value. Speed page: 0 "2X", 1 "1X", 2 "0.5X".
     void postChange(int value);

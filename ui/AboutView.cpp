@@ -49,6 +49,8 @@ AboutView::AboutView(QWidget *parent, QWidget *anchorWidget)
         button->setMouseTracking(true);
         button->setFixedHeight(itemHeight);
         button->setStyleSheet(QString::fromLatin1(i == 0 ? highlightedStyle : plainStyle));
+        if (i < int(std::size(pages)))
+            button->setAccessibleDescription(QString::fromLatin1(pages[i]));
         connect(button, &QPushButton::clicked, this, &AboutView::onButtonClicked);
         buttons << button;
         widest = qMax(widest, buttonWidth(button, titles.at(i)));

@@ -80,9 +80,13 @@ HudView::HudView(const QString &title, const QString &message, int page, const Q
     , m_page(page)
 {
     ui->setupUi(this);
+    // Dark text on the light field and in the list, the chosen entry in
+    // the dialog's red: every entry stays readable.
     ui->comboBox->setStyleSheet(QStringLiteral(
-        "QComboBox {border: none;font-size: 12pt;background-color: #f0f0f0;}color: white;"
-        "QComboBox::down-arrow {image: url(:/Resources/PlayTool/xiangxia.png);}"));
+        "QComboBox {border: none;font-size: 12pt;background-color: #f0f0f0;color: black;}"
+        "QComboBox::down-arrow {image: url(:/Resources/PlayTool/xiangxia.png);}"
+        "QComboBox QAbstractItemView {background-color: white;color: black;"
+        "selection-background-color: #f93737;selection-color: white;}"));
     setAttribute(Qt::WA_TranslucentBackground);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
                    | Qt::NoDropShadowWindowHint);
@@ -142,25 +146,45 @@ void HudView::applyTexts()
     switch (m_page) {
     case 0:
         ui->hintTitle->setText(m_title);
+        ui->hintCancelButton->setAccessibleDescription(m_title);
+        ui->hintSourButton->setAccessibleDescription(m_title);
         ui->textBrowser_0->setCenteredText(m_message);
         if (!m_confirmText.isEmpty())
             ui->hintSourButton->setText(m_confirmText);
         break;
     case 1:
         ui->hintSingleTitle->setText(m_title);
+        ui->hintSingleButton->setAccessibleDescription(m_title);
         ui->textBrowser_1->setCenteredText(m_message);
         break;
     case 2:
         for (int i = 0; i < ui->comboBox->count() && i < int(std::size(languages)); ++i)
             ui->comboBox->setItemText(i, tr(languages[i].source, languages[i].comment));
+        // Option buttons say which setting they belong to.
+        ui->comboBox->setAccessibleName(ui->languageLable->text());
+        describeButtons({ui->speedButonnKMH, ui->speedButonnPMH}, ui->speedLabel);
+        describeButtons({ui->mapType, ui->mapTypeOne}, ui->mapLabel);
+        describeButtons({ui->playModelOne, ui->playModelTwo, ui->playModelThree},
+                        ui->playModeLable);
         break;
     case 3:
         ui->labelAbout->setText(m_title);
         ui->textBrowser_2->setCenteredText(m_message);
         break;
+    case 4:
+        describeButtons(
+            {ui->sortButtonOne, ui->sortButtonTwo, ui->sortButtonThree, ui->sortButtonFour},
+            ui->sortTitleLable);
+        break;
     default:
         break;
     }
+}
+
+void HudView::describeButtons(const QList<QAbstractButton *> &buttons, const QLabel *label)
+{
+    for (QAbstractButton *button : buttons)
+        button->setAccessibleDescription(label->text());
 }
 
 void HudView::sizeToPage()
@@ -271,8 +295,11 @@ void HudView::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         applyTexts();
-        if (m_page == 2)
+        if (m_page == 2) {
             setSetItemW();
+            // The new texts may have changed the page's width.
+            centreOnParent();
+        }
         applyFontToChildren(this);
     }
     QWidget::changeEvent(event);

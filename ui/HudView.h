@@ -5,6 +5,7 @@
 
 class FileManager;
 class QAbstractButton;
+class QLabel;
 
 namespace Ui {
 class HudView;
@@ -76,6 +77,7 @@ protected:
 
 private:
     void applyTexts();
+    static void describeButtons(const QList<QAbstractButton *> &buttons, const QLabel *label);
     void fillLanguages();
     void sizeToPage();
     void sizeMessagePage(QWidget *browser, int width);

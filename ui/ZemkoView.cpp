@@ -211,6 +211,8 @@ void ZemkoView::createTimeline()
 void ZemkoView::createWebView()
 {
     webView = new QWebEngineView(this);
+    // A map is not mirrored for languages read right to left.
+    webView->setLayoutDirection(Qt::LeftToRight);
     webView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     connect(webView, &QWebEngineView::loadFinished, this, [this](bool ok) {
         if (ok) {
@@ -1123,6 +1125,7 @@ void ZemkoView::showVolumeHud()
     CustomView *overlay = toolOverlay();
     auto *hud = new ToolHud(0, AppManager::instance()->volume(), overlay);
     hud->setFixedSize(ui->soundButton->width(), 120);
+    hud->setSliderName(ui->soundButton->accessibleName());
     connect(hud, &ToolHud::hudClosed, overlay, &QDialog::close);
     connect(hud, &ToolHud::postChange, this, &ZemkoView::changeVolume);
     showToolHud(hud, ui->soundButton, false);
@@ -1233,6 +1236,7 @@ void ZemkoView::on_zoomButton_clicked()
     CustomView *overlay = toolOverlay();
     auto *hud = new ToolHud(0, ui->RenderView->zoomLevel(), overlay);
     hud->setFixedSize(ui->zoomButton->width(), 120);
+    hud->setSliderName(ui->zoomButton->accessibleName());
     connect(hud, &ToolHud::hudClosed, this, [this, overlay] {
         setFocus();
         overlay->close();
