@@ -4,6 +4,7 @@
 #include "GpsFixtures.h"
 #include "HudView.h"
 #include "LanguageTable.h"
+#include "LogoWidget.h"
 #include "SettingsValue.h"
 #include "TestEnvironment.h"
 #include "ToolHud.h"
@@ -271,6 +272,15 @@ void TestLanguageSwitch::rightToLeft()
     for (const char *name : {"RenderView", "PlayTool", "slider"})
         QVERIFY2(child(window.get(), name)->layoutDirection() == Qt::LeftToRight, name);
     QCOMPARE(window->findChild<QWebEngineView *>()->layoutDirection(), Qt::LeftToRight);
+    // The idle logo stays over the video area, which is now on the right.
+    auto *video = child(window.get(), "RenderView");
+    auto *logo = window->findChild<LogoWidget *>();
+    QTRY_VERIFY(qAbs(logo->geometry().center().x()
+                     - video->geometry().translated(video->mapTo(window.get(), QPoint(0, 0))
+                                                   - video->pos())
+                           .center()
+                           .x())
+                <= 2);
     window->on_SetAction_clicked();
     HudView *settings = openHud(*window);
     QVERIFY(settings);

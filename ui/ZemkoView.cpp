@@ -304,7 +304,8 @@ void ZemkoView::setLogImageSize()
     const float top = ui->topView->height();
     const float logoWidth = width / static_cast<float>(logoScale);
     const float logoHeight = logoWidth / 5.13f;
-    const float x = (width - logoWidth) * 0.5f;
+    // The video area is on the right when the window is mirrored.
+    const float x = ui->RenderView->mapTo(this, QPoint(0, 0)).x() + (width - logoWidth) * 0.5f;
     const float y = top + (height - logoHeight) * 0.5f;
     logoWidget->setGeometry(static_cast<int>(x), static_cast<int>(y), static_cast<int>(logoWidth),
                             static_cast<int>(logoHeight));
@@ -358,6 +359,9 @@ void ZemkoView::changeEvent(QEvent *event)
         applyFontToChildren(this);
         if (mapBridge)
             mapBridge->translatePage();
+    } else if (event->type() == QEvent::LayoutDirectionChange) {
+        // After the layouts have mirrored the video area.
+        QTimer::singleShot(0, this, &ZemkoView::setLogImageSize);
     }
     QWidget::changeEvent(event);
 }
