@@ -49,8 +49,10 @@ AboutView::AboutView(QWidget *parent, QWidget *anchorWidget)
         button->setMouseTracking(true);
         button->setFixedHeight(itemHeight);
         button->setStyleSheet(QString::fromLatin1(i == 0 ? highlightedStyle : plainStyle));
-        if (i < int(std::size(pages)))
-            button->setAccessibleDescription(QString::fromLatin1(pages[i]));
+        // A screen reader tells where a web item leads.
+        const QUrl page = pageFor(i);
+        if (page.scheme().startsWith(QLatin1String("http")))
+            button->setAccessibleDescription(page.toString());
         connect(button, &QPushButton::clicked, this, &AboutView::onButtonClicked);
         buttons << button;
         widest = qMax(widest, buttonWidth(button, titles.at(i)));
