@@ -60,6 +60,12 @@ AppManager::AppManager(const QLocale &locale, QObject *parent)
     applyStoredOverrides();
 }
 
+AppManager::~AppManager()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+}
+
 void AppManager::registerFonts()
 {
     const QStringList chinese = addFonts({QStringLiteral(":/Resources/ChinaFont.ttf")});
@@ -78,17 +84,35 @@ void AppManager::installLocaleDefault(const QLocale &locale)
     m_mapType = entry.defaultMapType;
     m_speedUnitType = entry.defaultSpeedUnit;
 
-    auto *translator = new QTranslator();
     const QString prefix = QStringLiteral("国家:") + country + QStringLiteral(" 语言：")
         + locale.name() + QLatin1Char(' ');
-    if (!translator->load(LanguageTable::translationPath(entry.number)))
+    switch (installTranslation(LanguageTable::translationPath(entry.number))) {
+    case Translation::NotLoaded:
         qDebug().noquote() << prefix
                 + QStringLiteral("国际化翻译加载失败，可能languagePath路径错误");
-    else if (QCoreApplication::installTranslator(translator)) {
+        break;
+    case Translation::Installed:
         applyLayoutDirection(entry.number);
         qDebug().noquote() << prefix + QStringLiteral("国际化翻译安装成功");
-    } else
+        break;
+    case Translation::NotInstalled:
         qDebug().noquote() << prefix + QStringLiteral("国际化翻译安装失败");
+        break;
+    }
+}
+
+// One translator at a time: the one it replaces is removed and freed.
+AppManager::Translation AppManager::installTranslation(const QString &path)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(path))
+        return Translation::NotLoaded;
+    if (!QCoreApplication::installTranslator(translator.get()))
+        return Translation::NotInstalled;
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
+    m_translator = std::move(translator);
+    return Translation::Installed;
 }
 
 void AppManager::applyStoredOverrides()
@@ -109,12 +133,12 @@ void AppManager::loadLanguage(int number)
     const QString path = LanguageTable::translationPath(number);
     m_languageNumber = number;
     qDebug().noquote() << "languagePathlanguagePathlanguagePath::::" << path;
-    auto *translator = new QTranslator();
-    if (!translator->load(path)) {
+    const Translation result = installTranslation(path);
+    if (result == Translation::NotLoaded) {
         qDebug() << "语言加载失败::::::" << number;
         return;
     }
-    if (QCoreApplication::installTranslator(translator)) {
+    if (result == Translation::Installed) {
         applyLayoutDirection(number);
         settingsValue(QStringLiteral("ZemkoLanguage"), QString::number(number), true);
         qDebug() << "正在存储的语言类型::::::" << number;

@@ -5,6 +5,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+class QTranslator;
 class QWidget;
 
 // Owns the user's choices (language, map type, speed unit, play mode), the
@@ -18,6 +21,7 @@ public:
     static AppManager *instance();
 
     explicit AppManager(const QLocale &locale = QLocale::system(), QObject *parent = nullptr);
+    ~AppManager() override;
 
     void loadLanguage(int number);
     int languageNumber() const;
@@ -51,6 +55,9 @@ signals:
     void changePlayModelType(int type);
 
 private:
+    enum class Translation { NotLoaded, NotInstalled, Installed };
+
+    Translation installTranslation(const QString &path);
     void registerFonts();
     void installLocaleDefault(const QLocale &locale);
     void applyStoredOverrides();
@@ -61,5 +68,7 @@ private:
     int m_languageNumber = 2;
     int m_playModelType = 0;
     QPointer<QWidget> m_mainView;
+    // The installed translation; owned, removed when the manager goes.
+    std::unique_ptr<QTranslator> m_translator;
     QString m_version = QStringLiteral("1.1.2");
 };

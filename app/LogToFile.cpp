@@ -34,12 +34,18 @@ void logMessageHandler(QtMsgType, const QMessageLogContext &, const QString &mes
 
     LogState &state = logState();
     QMutexLocker locker(&state.lock);
+    // A failed write (a full disk) leaves the stream failed for good: try
+    // again with every message, so the log resumes once there is space.
+    if (state.stream.status() != QTextStream::Ok && state.file.isOpen())
+        state.stream.resetStatus();
     if (state.stream.status() != QTextStream::Ok) {
         qDebug() << "QTextStream status error";
         return;
     }
     state.stream << QStringLiteral("%1 : %2").arg(stamp, message) << Qt::endl;
     state.stream.flush();
+    if (state.stream.status() != QTextStream::Ok)
+        qDebug() << "QTextStream status error";
 }
 
 } // namespace

@@ -9,32 +9,47 @@
 
 namespace {
 
-enum class Parents { Create, Require };
-
-QString ensureDirectory(const QString &path, const QString &fallback, Parents parents)
+QString applicationFolderName()
 {
-    const QDir dir(path);
-    if (dir.exists())
+    QString name = QCoreApplication::applicationName();
+    name.remove(QLatin1Char(' '));
+    return name;
+}
+
+// The folder under the temporary location that stands in for a data folder
+// that cannot be made; it is returned even when it cannot be made either, so
+// the log and the store fail with a message about an absolute path.
+QString temporaryFallback(const QString &subfolder)
+{
+    QString path = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + QLatin1Char('/')
+        + applicationFolderName();
+    if (!subfolder.isEmpty())
+        path += QLatin1Char('/') + subfolder;
+    QDir().mkpath(path);
+    return path;
+}
+
+QString ensureDirectory(const QString &path, const QString &fallbackSubfolder)
+{
+    if (QDir(path).exists() || QDir().mkpath(path))
         return path;
-    const bool made = parents == Parents::Create ? QDir().mkpath(path) : QDir().mkdir(path);
-    return made ? path : fallback;
+    const QString fallback = temporaryFallback(fallbackSubfolder);
+    qDebug().noquote() << "目录创建失败，改用：" << path << fallback;
+    return fallback;
 }
 
 } // namespace
 
 QString dataDirectory()
 {
-    QString name = QCoreApplication::applicationName();
-    name.remove(QLatin1Char(' '));
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return ensureDirectory(base + QLatin1Char('/') + name, QStringLiteral("aaaaaaaaaaaaaa"),
-                           Parents::Create);
+    return ensureDirectory(base + QLatin1Char('/') + applicationFolderName(), QString());
 }
 
 QString thumbnailDirectory()
 {
     return ensureDirectory(dataDirectory() + QStringLiteral("/Thumbnail"),
-                           QStringLiteral("aaaaaaaaaaaaaa11111"), Parents::Require);
+                           QStringLiteral("Thumbnail"));
 }
 
 QString fileSizeText(const QString &path, int unit)

@@ -5,10 +5,12 @@
 // Shared file and path helpers. None of them keeps state.
 
 // Writable generic data location + "/" + application name without spaces,
-// created when missing; "aaaaaaaaaaaaaa" when it cannot be made.
+// created when missing. When it cannot be made, the same name under the
+// temporary location (an absolute path, never one relative to the folder the
+// player was started from).
 QString dataDirectory();
-// dataDirectory() + "/Thumbnail", created when missing;
-// "aaaaaaaaaaaaaa11111" when it cannot be made.
+// dataDirectory() + "/Thumbnail", created when missing; when it cannot be
+// made, "Thumbnail" in the fallback folder under the temporary location.
 QString thumbnailDirectory();
 // unit 0: bytes, 1: KiB (6 significant digits), 2: MiB (1 decimal).
 QString fileSizeText(const QString &path, int unit);

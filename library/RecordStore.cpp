@@ -8,7 +8,10 @@
 #include "VideoMessage.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -17,7 +20,10 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -71,7 +77,7 @@ using StatementHandle = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 // text; the caller then resets the record and runs the query through Qt,
 // which also logs the error.
 bool readRecordDocuments(const QSqlDatabase &database, const QString &statement,
-                         const QStringList &values, VideoMessage &record, bool &found)
+                         const QStringList &values, VideoMessage &record, bool &found, bool &busy)
 {
     const QVariant handle = database.driver()->handle();
     if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
@@ -80,8 +86,11 @@ bool readRecordDocuments(const QSqlDatabase &database, const QString &statement,
     if (!connection)
         return false;
     sqlite3_stmt *prepared = nullptr;
-    if (sqlite3_prepare16_v2(connection, statement.utf16(), -1, &prepared, nullptr) != SQLITE_OK)
+    const int prepare = sqlite3_prepare16_v2(connection, statement.utf16(), -1, &prepared, nullptr);
+    if (prepare != SQLITE_OK) {
+        busy = prepare == SQLITE_BUSY || prepare == SQLITE_LOCKED;
         return false;
+    }
     const StatementHandle query(prepared);
     for (int i = 0; i < values.size(); ++i) {
         if (sqlite3_bind_text16(prepared, i + 1, values.at(i).utf16(),
@@ -115,6 +124,7 @@ bool readRecordDocuments(const QSqlDatabase &database, const QString &statement,
         record.fromJson(QString(static_cast<const QChar *>(utf16),
                                 sqlite3_column_bytes16(prepared, column) / int(sizeof(QChar))));
     }
+    busy = step == SQLITE_BUSY || step == SQLITE_LOCKED;
     return step == SQLITE_DONE;
 }
 
@@ -135,34 +145,53 @@ QString RecordStore::defaultDatabasePath()
 
 RecordStore::RecordStore(const QString &databasePath, const QString &connectionName)
     : m_connectionName(connectionName)
+    , m_path(databasePath)
 {
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
     qDebug().noquote() << "数据库文件存储位置：" << databasePath;
     m_database.setDatabaseName(databasePath);
-    // A file locked by another process must not freeze the GUI thread for
-    // the driver's default of five seconds per statement.
-    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1000"));
+    // Busy time-out, and why it is short: statements run on the GUI thread.
+    // Waiting longer for another process's lock would freeze the window, so
+    // a statement gives up after kBusyTimeoutMs, the store then refuses
+    // statements at once for kBusyBackOffMs, and the writes that could not
+    // be made are retried by a worker on its own connection (the window's
+    // StoreRetry). Moving every statement to a worker would make the
+    // playlist, the picture sizes and the records asynchronous for every
+    // caller, for a fault that is rare.
+    m_database.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+    open();
+}
+
+// The time a damaged file is moved aside with: sortable, one per second.
+QString RecordStore::movedAsideName(const QString &path, const QDateTime &when)
+{
+    return path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+}
+
+bool RecordStore::open()
+{
+    m_fault = Fault::None;
+    m_faultText.clear();
+    m_readOnly = false;
     if (!m_database.open()) {
         qDebug().noquote() << "数据库打开失败" << m_database.lastError().text();
-        return;
+        noteFailure(m_database.lastError());
+        if (m_fault == Fault::Other)
+            m_fault = Fault::CannotOpen;
+        return false;
     }
     // SQLite reads the file only at the first statement: a file that is not
-    // a database, or one locked by another process, shows here. The store
-    // then stays closed, so it never writes over what the file holds.
-    QSqlQuery tables(m_database);
-    if (!run(tables,
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
-        qDebug().noquote() << "数据库打开失败" << tables.lastError().text();
-        tables.finish();
-        tables = QSqlQuery();
-        m_database.close();
-        return;
+    // a database, or one locked by another process, shows here.
+    QStringList names;
+    if (!readTableNames(names)) {
+        if (m_fault != Fault::Damaged || !moveAside() || !m_database.open()
+            || !readTableNames(names)) {
+            m_database.close();
+            return false;
+        }
     }
     qDebug().noquote() << "数据库打开成功";
-    QStringList names;
-    while (tables.next())
-        names << tables.value(0).toString();
-    tables.finish();
+    m_busyUntil.invalidate();
     // A stored track is megabytes of text; large pages make reading one a
     // few dozen page reads instead of hundreds. Only a file without pages
     // yet takes the size, so existing databases stay as they are.
@@ -170,6 +199,7 @@ RecordStore::RecordStore(const QString &databasePath, const QString &connectionN
         QSqlQuery pageSize(m_database);
         run(pageSize, QStringLiteral("PRAGMA page_size=65536"));
     }
+    m_columnCache.clear();
     for (const QString &name : qAsConst(names)) {
         QSqlQuery info(m_database);
         QStringList columns;
@@ -180,6 +210,118 @@ RecordStore::RecordStore(const QString &databasePath, const QString &connectionN
         m_columnCache.insert(name, columns);
     }
     migrate();
+    // Readable but not writable (a read-only folder or file system): the
+    // playlist shows, additions fail; say so before the user tries.
+    if (::access(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), W_OK) != 0) {
+        m_readOnly = true;
+        m_fault = Fault::ReadOnly;
+        m_faultText = QString::fromLocal8Bit(strerror(errno));
+        qDebug().noquote() << "数据库目录不可写：" << m_faultText;
+    }
+    return true;
+}
+
+bool RecordStore::readTableNames(QStringList &names)
+{
+    QSqlQuery tables(m_database);
+    if (!run(tables,
+             QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' ORDER BY name"))) {
+        qDebug().noquote() << "数据库打开失败" << tables.lastError().text();
+        noteFailure(tables.lastError());
+        return false;
+    }
+    while (tables.next())
+        names << tables.value(0).toString();
+    return true;
+}
+
+// A file SQLite cannot read as a database is kept (renamed with a time
+// stamp, its journal files with it, so none is rolled back into the new
+// file) and a new one is made in its place.
+bool RecordStore::moveAside()
+{
+    m_database.close();
+    const QString target = movedAsideName(m_path, QDateTime::currentDateTime());
+    if (!QFile::rename(m_path, target)) {
+        qDebug().noquote() << "损坏的数据库文件无法移走：" << m_path;
+        return false;
+    }
+    for (const QLatin1String suffix :
+         {QLatin1String("-journal"), QLatin1String("-wal"), QLatin1String("-shm")}) {
+        if (QFile::exists(m_path + suffix))
+            QFile::rename(m_path + suffix, target + suffix);
+    }
+    qDebug().noquote() << "数据库文件已损坏，已移至：" << target;
+    m_movedAsidePath = target;
+    m_fault = Fault::None;
+    m_faultText.clear();
+    return true;
+}
+
+bool RecordStore::reopen()
+{
+    if (m_transactionDepth > 0)
+        return isUsable();
+    if (m_database.isOpen() && !m_readOnly) {
+        if (!m_busyUntil.isValid())
+            return true;
+        // Asked again after a lock: one statement tells whether it is gone.
+        m_busyUntil.invalidate();
+        QStringList names;
+        if (readTableNames(names)) {
+            m_fault = Fault::None;
+            m_faultText.clear();
+            return true;
+        }
+        return false;
+    }
+    m_database.close();
+    return open() && !m_readOnly;
+}
+
+bool RecordStore::isUsable() const
+{
+    return m_database.isOpen() && !m_readOnly
+        && !(m_busyUntil.isValid() && !m_busyUntil.hasExpired(kBusyBackOffMs));
+}
+
+void RecordStore::noteFailure(const QSqlError &error)
+{
+    m_faultText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    switch (error.nativeErrorCode().toInt()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        m_fault = Fault::Busy;
+        m_busyUntil.start();
+        break;
+    case SQLITE_READONLY:
+        m_fault = Fault::ReadOnly;
+        break;
+    case SQLITE_FULL:
+        m_fault = Fault::Full;
+        break;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        m_fault = Fault::Damaged;
+        break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        m_fault = Fault::CannotOpen;
+        break;
+    default:
+        m_fault = Fault::Other;
+        break;
+    }
+}
+
+// Every statement but the opening ones: a failure is remembered with its
+// kind, so callers can tell the user why.
+bool RecordStore::exec(QSqlQuery &query, const QString &statement, const QStringList &values)
+{
+    if (run(query, statement, values))
+        return true;
+    noteFailure(query.lastError());
+    return false;
 }
 
 RecordStore::~RecordStore()
@@ -202,9 +344,9 @@ void RecordStore::migrate()
         if (m_columnCache.value(table).contains(it->column))
             continue;
         QSqlQuery query(m_database);
-        if (run(query,
-                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                    .arg(table, it->column, it->type))) {
+        if (exec(query,
+                 QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                     .arg(table, it->column, it->type))) {
             qDebug().noquote() << "表" << table << "中新增字段" << it->column;
             m_columnCache[table] << it->column;
             added = true;
@@ -224,17 +366,21 @@ bool RecordStore::ensureTable(TableKind kind)
     if (!table)
         return false;
     m_currentTable = table->name;
+    // Closed, or another process held the file a moment ago: fail at once
+    // rather than wait on the GUI thread again.
+    if (!m_database.isOpen() || (m_busyUntil.isValid() && !m_busyUntil.hasExpired(kBusyBackOffMs)))
+        return false;
     bool exists = false;
     {
         QSqlQuery query(m_database);
-        if (!run(query, StoreStatements::tableExists(), {table->name}) || !query.next())
+        if (!exec(query, StoreStatements::tableExists(), {table->name}) || !query.next())
             return false;
         exists = query.value(QStringLiteral("count")).toInt() > 0;
     }
     if (!exists) {
         qDebug().noquote() << "开始创建表";
         QSqlQuery query(m_database);
-        if (!run(query, StoreStatements::createTable(table->name, table->columns)))
+        if (!exec(query, StoreStatements::createTable(table->name, table->columns)))
             return false;
         m_columnCache.insert(table->name, table->columns);
     } else if (!m_columnCache.contains(table->name)) {
@@ -279,7 +425,7 @@ bool RecordStore::insertRow(TableKind kind, const Row &row)
         qDebug().noquote() << "数据库表不存在";
     } else if (knownColumns(row.keys())) {
         QSqlQuery query(m_database);
-        inserted = run(query, StoreStatements::insert(m_currentTable, row), row.values());
+        inserted = exec(query, StoreStatements::insert(m_currentTable, row), row.values());
         if (!inserted)
             qDebug().noquote() << "inSertDataToTableName插入数据失败插入数据失败："
                                << query.lastError().text();
@@ -319,15 +465,28 @@ void RecordStore::selectRecord(TableKind kind, int limit, const Row &conditions,
         const QString statement = StoreStatements::select(
             StoreStatements::Select::One, m_currentTable, limit, conditions, orderColumns);
         const bool isRecordTable = m_currentTable == QLatin1String("VideoMessage");
+        bool busy = false;
         if (isRecordTable
-            && readRecordDocuments(m_database, statement, conditions.values(), *record, found)) {
+            && readRecordDocuments(m_database, statement, conditions.values(), *record, found,
+                                   busy)) {
             callback(*record, found);
+            return;
+        }
+        if (busy) {
+            // Asking again through Qt would wait for the lock a second time.
+            qDebug().noquote() << "查询数据失败："
+                               << "database is locked";
+            m_fault = Fault::Busy;
+            m_faultText = QStringLiteral("database is locked");
+            m_busyUntil.start();
+            record->reset();
+            callback(*record, false);
             return;
         }
         record->reset();
         found = false;
         QSqlQuery query(m_database);
-        if (run(query, statement, conditions.values())) {
+        if (exec(query, statement, conditions.values())) {
             while (query.next()) {
                 found = true;
                 if (isRecordTable)
@@ -357,7 +516,7 @@ void RecordStore::selectRows(TableKind kind, int limit, const Row &conditions,
         query.setForwardOnly(true);
         const QString statement = StoreStatements::select(
             StoreStatements::Select::Many, m_currentTable, limit, conditions, orderColumns);
-        ok = run(query, statement, conditions.values());
+        ok = exec(query, statement, conditions.values());
         if (!ok)
             qDebug().noquote() << "查询数据失败：" << query.lastError().text();
         if (ok && m_currentTable == QLatin1String("LoadFiles")) {
@@ -391,7 +550,7 @@ bool RecordStore::deleteRows(TableKind kind, const Row &conditions)
             = StoreStatements::deleteWhere(m_currentTable, conditions.firstKey());
         qDebug().noquote() << statement << conditions.first();
         QSqlQuery query(m_database);
-        deleted = run(query, statement, {conditions.first()});
+        deleted = exec(query, statement, {conditions.first()});
         if (!deleted)
             qDebug().noquote() << query.lastError().text();
     }
@@ -404,7 +563,7 @@ bool RecordStore::deleteAll(TableKind kind)
     bool deleted = false;
     if (ensureTable(kind)) {
         QSqlQuery query(m_database);
-        deleted = run(query, StoreStatements::deleteAll(m_currentTable));
+        deleted = exec(query, StoreStatements::deleteAll(m_currentTable));
         if (!deleted)
             qDebug().noquote() << query.lastError().text();
     }
@@ -415,8 +574,13 @@ bool RecordStore::deleteAll(TableKind kind)
 bool RecordStore::beginTransaction()
 {
     if (m_transactionDepth == 0) {
+        if (!isUsable()) {
+            qDebug().noquote() << "开启事务失败：" << m_faultText;
+            return false;
+        }
         if (!m_database.transaction()) {
             qDebug().noquote() << "开启事务失败：" << m_database.lastError().text();
+            noteFailure(m_database.lastError());
             return false;
         }
         m_transactionFailed = false;
@@ -438,6 +602,7 @@ bool RecordStore::commitTransaction()
     if (m_database.commit())
         return true;
     qDebug().noquote() << "提交事务失败：" << m_database.lastError().text();
+    noteFailure(m_database.lastError());
     m_database.rollback();
     return false;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMap>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -8,17 +10,37 @@
 #include <functional>
 
 class DbModel;
+class QDateTime;
+class QSqlError;
+class QSqlQuery;
 class VideoMessage;
 
 // The playlist ("LoadFiles") and the media record cache ("VideoMessage") in
 // one SQLite file. GUI thread only: the connection belongs to the thread that
 // made the store, and currentTable is shared by all operations.
+// Faults: a file SQLite cannot read is moved aside and a new one made; a
+// store that cannot be opened (locked, unwritable folder) stays closed and
+// fails every operation at once until reopen() succeeds; fault() says why.
 // The process-wide store lives in the data directory; tests make their own
 // on any file or ":memory:" under their own connection name.
 class RecordStore
 {
 public:
     enum TableKind { PlaylistTable = 1, RecordTable = 2 };
+    // Why the store could not do the last thing asked of it.
+    enum class Fault {
+        None,
+        Busy, // another process holds the file locked
+        ReadOnly, // the folder or the file cannot be written
+        Full, // no space left for the file
+        Damaged, // the file is not a database SQLite can read
+        CannotOpen, // the file cannot be opened or made
+        Other
+    };
+    // The longest a statement waits for another process's lock, and how long
+    // statements then fail at once before one tries again.
+    static constexpr int kBusyTimeoutMs = 25;
+    static constexpr int kBusyBackOffMs = 2000;
     using Row = QMap<QString, QString>;
     // Arguments live only while the callback runs; receivers copy them.
     using RecordCallback = std::function<void(VideoMessage &record, bool found)>;
@@ -37,6 +59,21 @@ public:
     RecordStore &operator=(const RecordStore &) = delete;
 
     bool isOpen() const;
+    // Open, writable and not just refused by another process's lock.
+    bool isUsable() const;
+    // Opens again a store that is closed or read-only, or tests whether a
+    // lock has gone; true when the store is usable. Nothing to do inside a
+    // transaction.
+    bool reopen();
+    QString databasePath() const { return m_path; }
+    // The last failure: its kind and the driver's text. At start, why the
+    // store could not be opened (or that it is read-only).
+    Fault fault() const { return m_fault; }
+    QString faultText() const { return m_faultText; }
+    // Where a damaged database file was moved when the store opened; empty
+    // when none was.
+    QString movedAsidePath() const { return m_movedAsidePath; }
+    static QString movedAsideName(const QString &path, const QDateTime &when);
 
     bool ensureTable(TableKind kind);
     bool insertRow(TableKind kind, const Row &row);
@@ -65,6 +102,11 @@ private:
         QString type;
     };
 
+    bool open();
+    bool readTableNames(QStringList &names);
+    bool moveAside();
+    void noteFailure(const QSqlError &error);
+    bool exec(QSqlQuery &query, const QString &statement, const QStringList &values = {});
     void migrate();
     // Logs and refuses names that are not columns of the current table.
     bool knownColumns(const QStringList &columns) const;
@@ -72,6 +114,13 @@ private:
 
     QSqlDatabase m_database;
     QString m_connectionName;
+    QString m_path;
+    Fault m_fault = Fault::None;
+    QString m_faultText;
+    QString m_movedAsidePath;
+    bool m_readOnly = false;
+    // Started when a statement met another process's lock.
+    QElapsedTimer m_busyUntil;
     // Columns the migration adds when missing; none in this version.
     QMap<QString, ColumnToAdd> m_columnsToAdd;
     QMap<QString, QStringList> m_columnCache;
@@ -80,3 +129,5 @@ private:
     bool m_transactionFailed = false;
     bool m_lookupIndexMade = false;
 };
+
+Q_DECLARE_METATYPE(RecordStore::Fault)

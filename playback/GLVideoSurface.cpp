@@ -51,8 +51,13 @@ GLVideoSurface::GLVideoSurface(QWidget *parent)
 
 GLVideoSurface::~GLVideoSurface()
 {
-    CurrentContext current(this);
-    releaseGLResources();
+    {
+        CurrentContext current(this);
+        releaseGLResources();
+    }
+    // ~QOpenGLWidget destroys the context after this destructor has ended:
+    // the handler must not run on what is left of this object then.
+    disconnect(m_contextGone);
 }
 
 void GLVideoSurface::setPicture(const VideoDataPSL &picture)
@@ -72,7 +77,8 @@ void GLVideoSurface::initializeGL()
     initializeOpenGLFunctions();
     // A widget moved to another window gets a new context: everything made
     // in the old one goes with it and is made again lazily.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    disconnect(m_contextGone);
+    m_contextGone = connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         CurrentContext current(this);
         releaseGLResources();
     });

@@ -44,6 +44,8 @@ protected:
 private:
     void releaseGLResources();
 
+    // To the current context's aboutToBeDestroyed; cut in the destructor.
+    QMetaObject::Connection m_contextGone;
     std::unique_ptr<Texture2D> m_textureY;
     std::unique_ptr<Texture2D> m_textureU;
     std::unique_ptr<Texture2D> m_textureV;

@@ -485,19 +485,18 @@ void PlayObject::display_callback(void *opaque, void *id)
 void *PlayObject::lockFrame(void **pixels)
 {
     QMutexLocker locker(&m_frameMutex);
-    std::array<QByteArray, 3> *set = nullptr;
+    FrameSet *set = nullptr;
     if (!m_converter) {
-        for (std::array<QByteArray, 3> &candidate : m_framePool) {
-            if (candidate[0].isNull()
-                || (candidate[0].isDetached() && candidate[1].isDetached()
-                    && candidate[2].isDetached())) {
+        for (FrameSet &candidate : m_framePool) {
+            if (!candidate.inUse->load(std::memory_order_acquire)) {
                 set = &candidate;
+                set->inUse->store(true, std::memory_order_relaxed);
                 break;
             }
         }
     }
     for (int plane = 0; plane < 3; ++plane) {
-        QByteArray &buffer = set ? (*set)[size_t(plane)] : m_planes[plane];
+        QByteArray &buffer = set ? set->planes[size_t(plane)] : m_planes[plane];
         buffer.resize(m_planes[plane].size());
         pixels[plane] = buffer.data();
     }
@@ -511,7 +510,7 @@ void PlayObject::deliverFrame(void *frame)
     ++m_framesDecoded;
     if (m_awaitingPicture.exchange(false))
         emit firstPicture();
-    auto *set = static_cast<std::array<QByteArray, 3> *>(frame);
+    auto *set = static_cast<FrameSet *>(frame);
     QMutexLocker locker(&m_frameMutex);
     if (m_converter) {
         PictureConverter::Picture picture;
@@ -531,12 +530,13 @@ void PlayObject::deliverFrame(void *frame)
         ++m_framesSkipped;
         return;
     }
-    // The pool lives on this thread; sharing the set needs no lock.
     VideoDataPSL data;
     for (int plane = 0; plane < 3; ++plane)
-        data.planes[plane] = (*set)[size_t(plane)];
+        data.planes[plane] = set->planes[size_t(plane)];
     data.width = m_videoWidth;
     data.height = m_videoHeight;
     data.fullRange = m_fullRange;
+    data.lease = std::shared_ptr<void>(
+        nullptr, [inUse = set->inUse](void *) { inUse->store(false, std::memory_order_release); });
     emit updateTexture2D(data);
 }

@@ -156,9 +156,18 @@ private:
     // Plane sets libvlc copies pictures into and the view is handed, reused
     // once no queued signal and no view holds them any more: one copy and no
     // 3 MB allocation per picture, and at most this many pictures in flight.
-    // Used on libvlc's video thread only; never filled on the raster path.
+    // Never filled on the raster path. The planes are used on libvlc's
+    // video thread only; inUse is what
+    // the threads share: the last copy of a frame clears it (release) after its
+    // holder's last read, the video thread tests it (acquire) before it
+    // writes into the planes again. Shared, since frames outlive the channel.
+    struct FrameSet
+    {
+        std::array<QByteArray, 3> planes;
+        std::shared_ptr<std::atomic<bool>> inUse = std::make_shared<std::atomic<bool>>(false);
+    };
     static constexpr int kFramePoolSize = 4;
-    std::array<std::array<QByteArray, 3>, kFramePoolSize> m_framePool;
+    std::array<FrameSet, kFramePoolSize> m_framePool;
     std::atomic<quint64> m_framesDecoded {0};
     std::atomic<bool> m_awaitingPicture {false};
     std::atomic<quint64> m_framesSkipped {0};

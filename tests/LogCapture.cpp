@@ -3,26 +3,35 @@
 #include <QMutexLocker>
 
 namespace {
+// Guards the pointer as well as the capture it points to: a thread may be
+// inside the handler while the capture is destroyed on another.
+QMutex activeLock;
 LogCapture *active = nullptr;
 } // namespace
 
 LogCapture::LogCapture()
 {
-    active = this;
+    {
+        QMutexLocker locker(&activeLock);
+        active = this;
+    }
     m_previous = qInstallMessageHandler(&LogCapture::handler);
 }
 
 LogCapture::~LogCapture()
 {
     qInstallMessageHandler(m_previous);
-    active = nullptr;
+    QMutexLocker locker(&activeLock);
+    if (active == this)
+        active = nullptr;
 }
 
 void LogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &message)
 {
+    QMutexLocker locker(&activeLock);
     if (!active)
         return;
-    QMutexLocker locker(&active->m_mutex);
+    QMutexLocker lines(&active->m_mutex);
     active->m_lines << message;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 class TestFileUtils : public QObject
@@ -160,12 +161,20 @@ void TestFileUtils::dataDirectoryFallback()
     QTemporaryDir cwd;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(cwd.path());
-    QCOMPARE(::dataDirectory(), QStringLiteral("aaaaaaaaaaaaaa"));
-    QCOMPARE(::thumbnailDirectory(), QStringLiteral("aaaaaaaaaaaaaa11111"));
-    // The thumbnail folder was attempted relative to the working directory.
-    QVERIFY(!QDir(cwd.filePath(QStringLiteral("aaaaaaaaaaaaaa/Thumbnail"))).exists());
+    const QString expected = QStandardPaths::writableLocation(QStandardPaths::TempLocation)
+        + QStringLiteral("/ZemkoPlayer");
+    const QString data = ::dataDirectory();
+    const QString thumbnails = ::thumbnailDirectory();
     QDir::setCurrent(previous);
     qputenv("XDG_DATA_HOME", saved);
+
+    // Absolute, under the temporary location, and made: nothing lands in
+    // the folder the player was started from.
+    QCOMPARE(data, expected);
+    QVERIFY(QDir(data).exists());
+    QCOMPARE(thumbnails, expected + QStringLiteral("/Thumbnail"));
+    QVERIFY(QDir(thumbnails).exists());
+    QVERIFY(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestFileUtils)

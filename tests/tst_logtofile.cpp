@@ -1,4 +1,5 @@
 #include "LogToFile.h"
+#include "SmallFileSystem.h"
 #include "TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ private slots:
     void linesAreStampedAndAppendedAcrossRuns();
     void emptyAndMultiLineMessages();
     void threadsNeverInterleave();
+    void logResumesAfterFullDisk();
     void messagesAfterCloseAreDropped();
 
 private:
@@ -118,6 +120,35 @@ void TestLogToFile::threadsNeverInterleave()
         worker += message.startsWith(QLatin1String("worker")) ? 1 : 0;
     }
     QCOMPARE(worker, perThread);
+}
+
+void TestLogToFile::logResumesAfterFullDisk()
+{
+    SmallFileSystem disk(m_dir.filePath(QStringLiteral("small")), 256);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.path() + QStringLiteral("/log.txt");
+    {
+        LogToFile log(path);
+        qDebug("before the disk filled");
+        QVERIFY(disk.fill());
+        // More than the file's and the stream's buffers hold.
+        for (int i = 0; i < 2000; ++i)
+            qDebug("while the disk is full %d", i);
+        disk.freeSpace();
+        qDebug("after space came back");
+    }
+    const QStringList lines = readLines(path);
+    QVERIFY(!lines.isEmpty());
+    QVERIFY(linePattern.match(lines.first()).captured(1)
+            == QLatin1String("before the disk filled"));
+    const int resumed
+        = lines.indexOf(QRegularExpression(QStringLiteral(".* : after space came back$")));
+    QVERIFY2(resumed > 0, qPrintable(lines.join(QLatin1Char('\n'))));
+    // The closing line follows: the stream keeps working to the end.
+    QVERIFY(lines.last().endsWith(QLatin1String("LogToFile is close LogToFile destroy")));
+    for (const QString &line : lines)
+        QVERIFY2(linePattern.match(line).hasMatch(), qPrintable(line));
 }
 
 void TestLogToFile::messagesAfterCloseAreDropped()

@@ -1,5 +1,6 @@
 #include "ClipMaker.h"
 #include "PlayObject.h"
+#include "QueuedRecorder.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -24,12 +25,9 @@ std::unique_ptr<PlayObject> makeChannel(int index = 0)
     return std::make_unique<PlayObject>(nullptr, index, PlayObject::quietVlcArguments());
 }
 
-QList<PlayObjectState> states(const QSignalSpy &spy)
+QList<PlayObjectState> states(const QueuedRecorder<PlayObjectState> &recorder)
 {
-    QList<PlayObjectState> result;
-    for (const QList<QVariant> &arguments : spy)
-        result.append(arguments.at(0).value<PlayObjectState>());
-    return result;
+    return recorder.values();
 }
 
 // Counts pictures on libvlc's thread, where they are emitted.
@@ -156,9 +154,9 @@ void TestPlayObject::negotiatesVisibleSize()
 void TestPlayObject::endIsReportedOnceAsEnded()
 {
     auto channel = makeChannel();
-    QSignalSpy state(channel.get(), &PlayObject::stateChanged);
-    QSignalSpy duration(channel.get(), &PlayObject::durationChanged);
-    QSignalSpy position(channel.get(), &PlayObject::positionChanged);
+    QueuedRecorder<PlayObjectState> state(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<qint64> duration(channel.get(), &PlayObject::durationChanged);
+    QueuedRecorder<qint64> position(channel.get(), &PlayObject::positionChanged);
     channel->setMedia(clip(QStringLiteral("short.mp4")));
 
     QTRY_VERIFY_WITH_TIMEOUT(states(state).contains(Ended), 10000);
@@ -169,15 +167,15 @@ void TestPlayObject::endIsReportedOnceAsEnded()
     QVERIFY(!seen.contains(Stopped));
     QCOMPARE(seen.first(), Playing);
     QVERIFY(!duration.isEmpty());
-    QVERIFY(qAbs(duration.last().at(0).toLongLong() - 1000) < 150);
+    QVERIFY(qAbs(duration.last() - 1000) < 150);
     QVERIFY(!position.isEmpty());
 }
 
 void TestPlayObject::seekAfterEndRestarts()
 {
     auto channel = makeChannel();
-    QSignalSpy state(channel.get(), &PlayObject::stateChanged);
-    QSignalSpy position(channel.get(), &PlayObject::positionChanged);
+    QueuedRecorder<PlayObjectState> state(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<qint64> position(channel.get(), &PlayObject::positionChanged);
     channel->setMedia(clip(QStringLiteral("short.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(states(state).contains(Ended), 10000);
 
@@ -186,8 +184,7 @@ void TestPlayObject::seekAfterEndRestarts()
     channel->seek(600);
     QTRY_VERIFY_WITH_TIMEOUT(states(state).contains(Playing), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!position.isEmpty(), 5000);
-    QVERIFY2(position.first().at(0).toLongLong() >= 500,
-             qPrintable(QString::number(position.first().at(0).toLongLong())));
+    QVERIFY2(position.first() >= 500, qPrintable(QString::number(position.first())));
     QTRY_VERIFY_WITH_TIMEOUT(states(state).contains(Ended), 10000);
 }
 
@@ -203,7 +200,7 @@ void TestPlayObject::idleChannelIgnoresControls()
     QFETCH(QString, operation);
     auto channel = makeChannel();
     FrameCounter frames(channel.get());
-    QSignalSpy state(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<PlayObjectState> state(channel.get(), &PlayObject::stateChanged);
     const int volumeBefore = channel->volume();
     channel->setIdle(true);
     channel->setMedia(clip(QStringLiteral("short.mp4")));
@@ -235,7 +232,7 @@ void TestPlayObject::idleChannelIgnoresControls()
 void TestPlayObject::pauseNeverResumes()
 {
     auto channel = makeChannel();
-    QSignalSpy state(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<PlayObjectState> state(channel.get(), &PlayObject::stateChanged);
     channel->setMedia(clip(QStringLiteral("long.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(states(state).contains(Playing), 10000);
     channel->pause();
@@ -256,7 +253,7 @@ void TestPlayObject::volumeAndMute()
         nullptr, 0,
         QStringList {QStringLiteral("--quiet"), QStringLiteral("--aout=alsa"),
                      QStringLiteral("--alsa-audio-device=null")});
-    QSignalSpy state(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<PlayObjectState> state(channel.get(), &PlayObject::stateChanged);
     channel->setMedia(clip(QStringLiteral("long.mp4")));
     QTRY_VERIFY_WITH_TIMEOUT(states(state).contains(Playing), 10000);
 

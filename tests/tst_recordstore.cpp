@@ -2,6 +2,8 @@
 #include "LogCapture.h"
 #include "RecordStore.h"
 #include "ScopedTransaction.h"
+#include "SmallFileSystem.h"
+#include "StoreRetry.h"
 #include "StoreStatements.h"
 #include "TestEnvironment.h"
 #include "VideoMessage.h"
@@ -11,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -87,8 +90,13 @@ private slots:
     void deleteRows();
     void oneAdditionIsOneTransaction();
     void unfinishedTransactionLeavesNothing();
-    void unusableDatabaseFile_data();
-    void unusableDatabaseFile();
+    void lockedDatabaseFile();
+    void lockWhileOpen();
+    void retryWritesOnceTheLockEnds();
+    void damagedFileIsMovedAside_data();
+    void damagedFileIsMovedAside();
+    void readOnlyAndFullFolder_data();
+    void readOnlyAndFullFolder();
     void readOnlyDatabaseFile();
     void saveOperations();
 
@@ -443,40 +451,27 @@ void TestRecordStore::unfinishedTransactionLeavesNothing()
     QCOMPARE(storedPaths(reopened), QStringList {"/before.mp4"});
 }
 
-void TestRecordStore::unusableDatabaseFile_data()
+void TestRecordStore::lockedDatabaseFile()
 {
-    QTest::addColumn<bool>("locked");
-    QTest::addRow("not a database") << false;
-    QTest::addRow("locked by another process") << true;
-}
-
-void TestRecordStore::unusableDatabaseFile()
-{
-    QFETCH(bool, locked);
     const QString path = freshPath();
-    if (locked) {
+    {
         RecordStore seed(path, QStringLiteral("seed"));
         QVERIFY(seed.insertRow(RecordStore::PlaylistTable, playlistRow("/kept.mp4")));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("This is my shopping list, not a database.\n").repeated(200));
     }
     const QByteArray before = fileBytes(path);
 
     // Another connection holding an exclusive lock acts as another process.
-    QSqlDatabase holder;
-    if (locked) {
-        holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
-        holder.setDatabaseName(path);
-        QVERIFY(holder.open());
-        QSqlQuery lock(holder);
-        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-    }
+    QSqlDatabase holder
+        = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(path);
+    QVERIFY(holder.open());
+    QSqlQuery lock(holder);
+    QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
     {
         LogCapture log;
         RecordStore store(path, QStringLiteral("unusable"));
         QVERIFY(!store.isOpen());
+        QCOMPARE(store.fault(), RecordStore::Fault::Busy);
         QCOMPARE(log.count("数据库打开失败"), 1);
         bool ok = true;
         store.selectRows(RecordStore::PlaylistTable, 0, {}, {"time"},
@@ -490,16 +485,182 @@ void TestRecordStore::unusableDatabaseFile()
         QVERIFY(!store.insertRows(RecordStore::PlaylistTable, {playlistRow("/new.mp4")}));
         QVERIFY(!store.deleteAll(RecordStore::PlaylistTable));
         QVERIFY(!store.deleteRows(RecordStore::PlaylistTable, {{"path", "/kept.mp4"}}));
+        QVERIFY(!store.reopen());
+        QCOMPARE(fileBytes(path), before);
+
+        // The lock ends: the same store opens again and works.
+        lock.finish();
+        holder.rollback();
+        QVERIFY(store.reopen());
+        QVERIFY(store.isUsable());
+        QVERIFY(store.insertRow(RecordStore::PlaylistTable, playlistRow("/new.mp4")));
+        QCOMPARE(storedPaths(store).size(), 2);
     }
-    if (locked) {
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
+void TestRecordStore::lockWhileOpen()
+{
+    const QString path = freshPath();
+    RecordStore store(path, QStringLiteral("open"));
+    QVERIFY(store.insertRow(RecordStore::PlaylistTable, playlistRow("/kept.mp4")));
+    {
+        QSqlDatabase holder
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        holder.setDatabaseName(path);
+        QVERIFY(holder.open());
+        QSqlQuery lock(holder);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        // The first statement meets the lock; the ones after it fail at once
+        // instead of waiting again.
+        QVERIFY(!store.insertRows(RecordStore::PlaylistTable, {playlistRow("/new.mp4")}));
+        QCOMPARE(store.fault(), RecordStore::Fault::Busy);
+        QVERIFY(!store.isUsable());
+        QVERIFY(storedPaths(store).isEmpty());
+        bool found = true;
+        store.selectRecord(RecordStore::RecordTable, 0, {{"path", "/kept.mp4"}}, {},
+                           [&found](VideoMessage &, bool result) { found = result; });
+        QVERIFY(!found);
+        lock.finish();
         holder.rollback();
         holder.close();
-        holder = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
-        RecordStore after(path, QStringLiteral("after"));
-        QCOMPARE(storedPaths(after), QStringList {"/kept.mp4"});
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QVERIFY(store.reopen());
+    QVERIFY(store.insertRows(RecordStore::PlaylistTable, {playlistRow("/new.mp4")}));
+    QCOMPARE(storedPaths(store).size(), 2);
+}
+
+void TestRecordStore::retryWritesOnceTheLockEnds()
+{
+    const QString path = freshPath();
+    {
+        RecordStore seed(path, QStringLiteral("seed"));
+        QVERIFY(seed.insertRow(RecordStore::PlaylistTable, playlistRow("/kept.mp4")));
+    }
+    QSqlDatabase holder
+        = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+    holder.setDatabaseName(path);
+    QVERIFY(holder.open());
+    auto lock = std::make_unique<QSqlQuery>(holder);
+    QVERIFY(lock->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+    StoreRetry retry(path);
+    QSignalSpy written(&retry, &StoreRetry::written);
+    // A row stored meanwhile is not stored twice.
+    retry.write({playlistRow("/new.mp4"), playlistRow("/kept.mp4"), playlistRow("/new.mp4")});
+    QTest::qWait(3 * StoreRetry::kRetryIntervalMs);
+    QVERIFY(retry.isPending());
+    QCOMPARE(written.count(), 0);
+
+    lock.reset();
+    holder.rollback();
+    holder.close();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QTRY_COMPARE_WITH_TIMEOUT(written.count(), 1, 10000);
+    QCOMPARE(written.first().first().toInt(), 1);
+    QVERIFY(!retry.isPending());
+    RecordStore after(path, QStringLiteral("after"));
+    QCOMPARE(storedPaths(after).size(), 2);
+    QVERIFY(storedPaths(after).contains("/new.mp4"));
+}
+
+void TestRecordStore::damagedFileIsMovedAside_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addRow("a text file") << QByteArray("My shopping list, not a database.\n").repeated(200);
+    QByteArray random(64 * 1024, 0);
+    quint32 seed = 12345;
+    for (char &byte : random) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 16);
+    }
+    QTest::addRow("random bytes") << random;
+    // A real database whose header was overwritten.
+    QTest::addRow("overwritten header") << QByteArray("header");
+}
+
+void TestRecordStore::damagedFileIsMovedAside()
+{
+    QFETCH(QByteArray, damage);
+    const QString path = freshPath();
+    if (damage == "header") {
+        {
+            RecordStore seed(path, QStringLiteral("seed"));
+            QVERIFY(seed.insertRow(RecordStore::PlaylistTable, playlistRow("/kept.mp4")));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write(QByteArray(100, '\x5a'));
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(damage);
+    }
+    const QByteArray before = fileBytes(path);
+
+    LogCapture log;
+    RecordStore store(path, QStringLiteral("damaged"));
+    QVERIFY(store.isOpen());
+    QVERIFY(store.isUsable());
+    QCOMPARE(store.fault(), RecordStore::Fault::None);
+    const QString moved = store.movedAsidePath();
+    QVERIFY(moved.startsWith(path + ".damaged-"));
+    QCOMPARE(fileBytes(moved), before);
+    QCOMPARE(log.count("数据库文件已损坏，已移至："), 1);
+
+    QVERIFY(storedPaths(store).isEmpty());
+    QVERIFY(store.insertRow(RecordStore::PlaylistTable, playlistRow("/new.mp4")));
+    QCOMPARE(storedPaths(store), QStringList {"/new.mp4"});
+}
+
+void TestRecordStore::readOnlyAndFullFolder_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addRow("read-only folder") << false;
+    QTest::addRow("full folder") << true;
+}
+
+void TestRecordStore::readOnlyAndFullFolder()
+{
+    QFETCH(bool, full);
+    SmallFileSystem disk(m_dir.filePath(full ? "full" : "readonly"), 1024);
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.error()));
+    const QString path = disk.path() + "/store.db";
+    {
+        RecordStore seed(path, QStringLiteral("seed"));
+        QVERIFY(seed.insertRow(RecordStore::PlaylistTable, playlistRow("/kept.mp4")));
+    }
+    const QByteArray before = fileBytes(path);
+    if (full)
+        QVERIFY(disk.fill());
+    else
+        QVERIFY(disk.setReadOnly(true));
+    {
+        RecordStore store(path, QStringLiteral("faulty"));
+        QVERIFY(store.isOpen());
+        QCOMPARE(store.fault(), full ? RecordStore::Fault::None : RecordStore::Fault::ReadOnly);
+        QCOMPARE(storedPaths(store), QStringList {"/kept.mp4"});
+        QVERIFY(!store.insertRows(RecordStore::PlaylistTable,
+                                  {playlistRow("/new.mp4"), playlistRow("/other.mp4")}));
+        QVERIFY(store.fault() != RecordStore::Fault::None);
+        QVERIFY(store.fault() != RecordStore::Fault::Busy);
+        QCOMPARE(storedPaths(store), QStringList {"/kept.mp4"});
     }
     QCOMPARE(fileBytes(path), before);
+    if (full)
+        disk.freeSpace();
+    else
+        QVERIFY(disk.setReadOnly(false));
+    RecordStore again(path, QStringLiteral("again"));
+    QVERIFY(again.isUsable());
+    QVERIFY(again.insertRows(RecordStore::PlaylistTable, {playlistRow("/new.mp4")}));
+    QCOMPARE(storedPaths(again).size(), 2);
 }
 
 void TestRecordStore::readOnlyDatabaseFile()

@@ -29,8 +29,8 @@
 #include "RecordingTimeReader.h"
 #include "RoundedDialog.h"
 #include "RuntimeFolders.h"
-#include "ScopedTransaction.h"
 #include "SettingsValue.h"
+#include "StoreFaultHandler.h"
 #include "TimelineController.h"
 #include "ToolHud.h"
 #include "TrackExportMenu.h"
@@ -150,6 +150,16 @@ ZemkoView::ZemkoView(QWidget *parent)
     ui->listRowView->setItemDelegate(delegate);
     connect(delegate, &FileDelegate::postDeletRow, this, &ZemkoView::postDeletRow);
 
+    storeFaults = new StoreFaultHandler(
+        RecordStore::instance(),
+        [this](const QString &title, const QString &text) { showHint(title, text, 1, QString()); },
+        this);
+    connect(storeFaults, &StoreFaultHandler::rowsLanded, this, [this] {
+        fileModel->loadFromStore();
+        fileModel->loadNextBatch();
+    });
+    QTimer::singleShot(0, storeFaults, &StoreFaultHandler::reportStart);
+
     ui->RenderView->setControlView(ui->PlayTool);
     createChannels();
 
@@ -175,7 +185,25 @@ ZemkoView::ZemkoView(QWidget *parent)
     updateGeometry();
 }
 
-ZemkoView::~ZemkoView() = default;
+// Teardown order: the channels first (release joins libvlc's threads, so no
+// picture or event reaches a view or this window any more; deleting one frees
+// its libvlc instance and frame pool), then the playlist model (which stops
+// and waits for the thumbnail worker) and its delegate, then the form with
+// the views and the web view.
+ZemkoView::~ZemkoView()
+{
+    openTimeout.stop();
+    for (PlayObject *player : qAsConst(players))
+        player->release();
+    qDeleteAll(players);
+    players.clear();
+    QAbstractItemDelegate *delegate = ui->listRowView->itemDelegate();
+    ui->listRowView->setItemDelegate(nullptr);
+    ui->listRowView->setModel(nullptr);
+    delete fileModel;
+    fileModel = nullptr;
+    delete delegate;
+}
 
 void ZemkoView::createTimeline()
 {
@@ -547,6 +575,7 @@ void ZemkoView::openFiles(const QStringList &paths)
 
 bool ZemkoView::addFiles(const QStringList &chosen)
 {
+    storeFaults->prepareAddition();
     QStringList paths;
     RecordStore::instance().selectRows(RecordStore::PlaylistTable, 0, {}, {QStringLiteral("time")},
                                        [&](const QList<DbModel *> &rows, bool) {
@@ -562,21 +591,36 @@ bool ZemkoView::addFiles(const QStringList &chosen)
     settingsValue(QStringLiteral("lastOpenPath"), QFileInfo(paths.first()).absolutePath(), true);
     qDebug().noquote() << "添加文件开始：：："
                        << "number::" << paths.size();
-    {
-        // All rows of one addition, or none of them.
-        ScopedTransaction transaction(RecordStore::instance());
-        for (const QString &path : qAsConst(paths)) {
-            DbModel row = PlaylistIntake::rowFor(path, now);
-            row.recording = RecordingTimeReader::read(path);
-            row.save();
-        }
-        transaction.commit();
+    QList<RecordStore::Row> rows;
+    for (const QString &path : qAsConst(paths)) {
+        DbModel row = PlaylistIntake::rowFor(path, now);
+        row.recording = RecordingTimeReader::read(path);
+        rows << row.toRow();
+    }
+    // All rows of one addition, or none of them.
+    if (!RecordStore::instance().insertRows(RecordStore::PlaylistTable, rows)) {
+        storeFaults->additionFailed(rows);
+        // Opened after the notice is up: opening takes a moment of its own.
+        const QString first = paths.first();
+        QTimer::singleShot(0, this, [this, first] { playUnlisted(first); });
+        return true;
     }
     qDebug().noquote() << "文件添加完成";
     fileModel->loadFromStore();
     fileModel->loadNextBatch();
     setSelectListViewToRow(0);
     return true;
+}
+
+// A file the store could not take still plays, outside the list.
+void ZemkoView::playUnlisted(const QString &path)
+{
+    qDebug().noquote() << "播放未加入列表的文件:" << path;
+    setClearShowTime();
+    ui->listRowView->clearSelection();
+    currentName = QFileInfo(path).fileName();
+    currentPath = path;
+    setURLPlay({path});
 }
 
 void ZemkoView::stopForRemoval()

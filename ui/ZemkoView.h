@@ -22,6 +22,7 @@ class MapBridge;
 class PlayObject;
 class QWebEngineView;
 class RoundedDialog;
+class StoreFaultHandler;
 class TimelineController;
 class TrackExportMenu;
 
@@ -31,8 +32,8 @@ class ZemkoView;
 
 // The player's only top-level window: the video area with its transport
 // bar and gauges, the map and the playlist.
-// The playlist model, its delegate and the three channels have no parent and
-// live until the process ends; the channels are released in closeEvent.
+// The window owns the playlist model, its delegate and the three channels
+// (released in closeEvent, freed in the destructor in a written-down order).
 class ZemkoView : public QWidget
 {
     Q_OBJECT
@@ -150,11 +151,13 @@ private:
     void showAbout();
     void showLinkFailedNotice(const QString &address);
     void showSnapshotResult(bool success, const QString &path);
+    void playUnlisted(const QString &path);
     QList<QWidget *> transportControls() const;
 
     std::unique_ptr<Ui::ZemkoView> ui;
     ListScrollBar *listScrollBar = nullptr;
     FileModel *fileModel = nullptr;
+    StoreFaultHandler *storeFaults = nullptr;
     QWebEngineView *webView = nullptr;
     int playState = 7;
     qint64 durationMs = 0;

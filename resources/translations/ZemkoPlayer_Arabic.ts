@@ -642,4 +642,51 @@
         <translation>المسار بصيغة %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>قائمة التشغيل</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>تعذّر استخدام قائمة التشغيل في %1: %2. تُشغَّل الملفات التي تضيفها رغم ذلك، ويعيد المشغّل المحاولة عند كل إضافة.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>كان ملف قائمة التشغيل تالفًا. حُفظ باسم %1 وأُنشئت قائمة تشغيل جديدة فارغة.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>لم تُضَف الملفات إلى قائمة التشغيل: %1. تُشغَّل الآن لكنها لن تُحفظ.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>قائمة التشغيل قيد الاستخدام من برنامج آخر. تُشغَّل الملفات الآن وستُضاف فور تحرّرها.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>يستخدمها برنامج آخر</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>المجلد للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>القرص ممتلئ</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>الملف تالف</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>تعذّر فتح الملف</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>حدث خطأ في قاعدة البيانات</translation>
+    </message>
+</context>
 </TS>

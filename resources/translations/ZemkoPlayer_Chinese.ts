@@ -642,4 +642,51 @@
         <translation>轨迹导出为 %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>播放列表</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>无法使用 %1 中的播放列表：%2。添加的文件仍可播放，每次添加文件时播放器都会重试。</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>播放列表文件已损坏。原文件已保留为 %1，并已新建一个空的播放列表。</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>文件未能添加到播放列表：%1。文件现在可以播放，但不会被保存。</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>播放列表正被其他程序使用。文件现在即可播放，待列表空闲后将自动添加。</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>其他程序正在使用</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>文件夹为只读</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>文件已损坏</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>发生数据库错误</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>Trasa jako %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Seznam skladeb</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Seznam v %1 nelze použít: %2. Přidané soubory se přesto přehrají a přehrávač to zkusí znovu při každém přidání.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Soubor seznamu byl poškozen. Byl uchován jako %1 a byl založen nový prázdný seznam.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Soubory nebyly přidány do seznamu: %1. Nyní se přehrají, ale nebudou uloženy.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Seznam používá jiný program. Soubory se nyní přehrají a přidají se, jakmile bude volný.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>používá jej jiný program</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>složka je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>soubor je poškozený</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>soubor nelze otevřít</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>došlo k chybě databáze</translation>
+    </message>
+</context>
 </TS>

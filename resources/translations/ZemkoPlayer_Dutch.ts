@@ -642,4 +642,51 @@
         <translation>Route als %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Afspeellijst</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>De afspeellijst in %1 kan niet worden gebruikt: %2. Toegevoegde bestanden worden wel afgespeeld; de speler probeert het opnieuw bij elke toevoeging.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Het afspeellijstbestand was beschadigd. Het is bewaard als %1 en er is een nieuwe, lege afspeellijst gestart.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>De bestanden zijn niet aan de afspeellijst toegevoegd: %1. Ze worden nu afgespeeld, maar niet bewaard.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>De afspeellijst is in gebruik door een ander programma. De bestanden worden nu afgespeeld en toegevoegd zodra deze vrij is.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>een ander programma gebruikt het</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>de map is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>de schijf is vol</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>het bestand is beschadigd</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>het bestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>er is een databasefout opgetreden</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>Track as %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>The files were not added to the playlist: %1. They play now but are not kept.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>The playlist is in use by another program. The files play now and are added as soon as it is free.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>another program is using it</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>the file is damaged</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>a database error occurred</translation>
+    </message>
+</context>
 </TS>

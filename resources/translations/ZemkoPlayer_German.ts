@@ -642,4 +642,51 @@
         <translation>Strecke als %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Wiedergabeliste</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Die Wiedergabeliste in %1 kann nicht verwendet werden: %2. Hinzugefügte Dateien werden trotzdem abgespielt; der Player versucht es bei jedem Hinzufügen erneut.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Die Datei der Wiedergabeliste war beschädigt. Sie wurde als %1 aufbewahrt und eine neue, leere Wiedergabeliste angelegt.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Die Dateien wurden nicht zur Wiedergabeliste hinzugefügt: %1. Sie werden jetzt abgespielt, aber nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Die Wiedergabeliste wird von einem anderen Programm verwendet. Die Dateien werden jetzt abgespielt und hinzugefügt, sobald sie frei ist.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>ein anderes Programm verwendet sie</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>ein Datenbankfehler ist aufgetreten</translation>
+    </message>
+</context>
 </TS>

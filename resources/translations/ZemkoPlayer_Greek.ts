@@ -642,4 +642,51 @@
         <translation>Διαδρομή ως %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Λίστα αναπαραγωγής</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Η λίστα αναπαραγωγής στο %1 δεν μπορεί να χρησιμοποιηθεί: %2. Τα αρχεία που προσθέτετε αναπαράγονται κανονικά και η εφαρμογή ξαναδοκιμάζει σε κάθε προσθήκη.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Το αρχείο της λίστας αναπαραγωγής ήταν κατεστραμμένο. Φυλάχθηκε ως %1 και δημιουργήθηκε νέα, κενή λίστα.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Τα αρχεία δεν προστέθηκαν στη λίστα αναπαραγωγής: %1. Αναπαράγονται τώρα, αλλά δεν αποθηκεύονται.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Η λίστα αναπαραγωγής χρησιμοποιείται από άλλο πρόγραμμα. Τα αρχεία αναπαράγονται τώρα και θα προστεθούν μόλις ελευθερωθεί.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>τη χρησιμοποιεί άλλο πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>ο φάκελος είναι μόνο για ανάγνωση</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>ο δίσκος είναι γεμάτος</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>το αρχείο είναι κατεστραμμένο</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>το αρχείο δεν ανοίγει</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>παρουσιάστηκε σφάλμα βάσης δεδομένων</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>מסלול כ-%1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>רשימת השמעה</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>לא ניתן להשתמש ברשימת ההשמעה ב-%1: %2. קבצים שתוסיף עדיין יושמעו, והנגן ינסה שוב בכל הוספה.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>קובץ רשימת ההשמעה היה פגום. הוא נשמר בשם %1 ונוצרה רשימת השמעה חדשה וריקה.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>הקבצים לא נוספו לרשימת ההשמעה: %1. הם מושמעים כעת אך לא יישמרו.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>תוכנה אחרת משתמשת ברשימת ההשמעה. הקבצים מושמעים כעת ויתווספו ברגע שהיא תתפנה.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>תוכנה אחרת משתמשת בה</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>התיקייה לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>הדיסק מלא</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>הקובץ פגום</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>לא ניתן לפתוח את הקובץ</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>אירעה שגיאת מסד נתונים</translation>
+    </message>
+</context>
 </TS>

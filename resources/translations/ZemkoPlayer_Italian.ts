@@ -642,4 +642,51 @@
         <translation>Percorso come %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Impossibile usare la playlist in %1: %2. I file aggiunti vengono comunque riprodotti e il lettore riprova a ogni aggiunta.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Il file della playlist era danneggiato. È stato conservato come %1 ed è stata creata una nuova playlist vuota.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>I file non sono stati aggiunti alla playlist: %1. Vengono riprodotti ora, ma non vengono salvati.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>La playlist è in uso da un altro programma. I file vengono riprodotti ora e aggiunti appena sarà libera.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>un altro programma la sta usando</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>la cartella è di sola lettura</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>il file è danneggiato</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>impossibile aprire il file</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>si è verificato un errore del database</translation>
+    </message>
+</context>
 </TS>

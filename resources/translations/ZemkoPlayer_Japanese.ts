@@ -642,4 +642,51 @@
         <translation>%1 形式のルート…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>プレイリスト</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>%1 のプレイリストを使用できません：%2。追加したファイルは再生でき、ファイルを追加するたびに再試行します。</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>プレイリストのファイルが破損していました。%1 として保存し、新しい空のプレイリストを作成しました。</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>ファイルをプレイリストに追加できませんでした：%1。再生はできますが、保存されません。</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>プレイリストは他のプログラムが使用中です。ファイルは今すぐ再生され、使用可能になりしだい追加されます。</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>他のプログラムが使用中</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>フォルダーが読み取り専用</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>ディスクがいっぱい</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>ファイルが破損している</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>ファイルを開けない</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>データベースエラーが発生した</translation>
+    </message>
+</context>
 </TS>

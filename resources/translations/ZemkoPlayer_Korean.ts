@@ -642,4 +642,51 @@
         <translation>%1 형식의 경로…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>재생 목록</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>%1의 재생 목록을 사용할 수 없습니다: %2. 추가한 파일은 재생되며, 파일을 추가할 때마다 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>재생 목록 파일이 손상되었습니다. %1(으)로 보관하고 새 빈 재생 목록을 만들었습니다.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>파일을 재생 목록에 추가하지 못했습니다: %1. 지금 재생되지만 저장되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>다른 프로그램이 재생 목록을 사용 중입니다. 파일은 지금 재생되며, 사용 가능해지면 추가됩니다.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>다른 프로그램이 사용 중</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>폴더가 읽기 전용</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>디스크가 가득 참</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>파일이 손상됨</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>파일을 열 수 없음</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>데이터베이스 오류 발생</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>Trasa jako %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Lista odtwarzania</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Nie można użyć listy odtwarzania w %1: %2. Dodane pliki i tak zostaną odtworzone, a odtwarzacz spróbuje ponownie przy każdym dodaniu.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Plik listy odtwarzania był uszkodzony. Zachowano go jako %1 i utworzono nową, pustą listę.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Nie dodano plików do listy odtwarzania: %1. Są teraz odtwarzane, ale nie zostaną zapisane.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Lista odtwarzania jest używana przez inny program. Pliki są teraz odtwarzane i zostaną dodane, gdy tylko będzie wolna.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>używa jej inny program</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>folder jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>plik jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>nie można otworzyć pliku</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>wystąpił błąd bazy danych</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>Маршрут в %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Список воспроизведения</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Не удаётся использовать список воспроизведения в %1: %2. Добавленные файлы всё равно воспроизводятся, а проигрыватель повторяет попытку при каждом добавлении.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Файл списка воспроизведения был повреждён. Он сохранён как %1, создан новый пустой список.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Файлы не добавлены в список воспроизведения: %1. Они воспроизводятся сейчас, но не сохраняются.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Список воспроизведения занят другой программой. Файлы воспроизводятся сейчас и будут добавлены, как только он освободится.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>его использует другая программа</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>папка доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>диск заполнен</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>файл повреждён</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>произошла ошибка базы данных</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>Trasa ako %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Zoznam skladieb</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Zoznam v %1 nemožno použiť: %2. Pridané súbory sa aj tak prehrajú a prehrávač to skúsi znova pri každom pridaní.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Súbor zoznamu bol poškodený. Bol uchovaný ako %1 a bol založený nový prázdny zoznam.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Súbory neboli pridané do zoznamu: %1. Teraz sa prehrajú, ale nebudú uložené.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Zoznam používa iný program. Súbory sa teraz prehrajú a pridajú sa, hneď ako bude voľný.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>používa ho iný program</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>priečinok je len na čítanie</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>súbor je poškodený</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>súbor nemožno otvoriť</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>nastala chyba databázy</translation>
+    </message>
+</context>
 </TS>

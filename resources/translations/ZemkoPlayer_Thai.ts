@@ -642,4 +642,51 @@
         <translation>เส้นทางเป็น %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>เพลย์ลิสต์</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>ไม่สามารถใช้เพลย์ลิสต์ใน %1: %2 ไฟล์ที่เพิ่มยังเล่นได้ และโปรแกรมจะลองใหม่ทุกครั้งที่คุณเพิ่มไฟล์</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>ไฟล์เพลย์ลิสต์เสียหาย เก็บไว้เป็น %1 และสร้างเพลย์ลิสต์ว่างใหม่แล้ว</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>ไม่ได้เพิ่มไฟล์ลงในเพลย์ลิสต์: %1 ไฟล์กำลังเล่นอยู่แต่จะไม่ถูกบันทึก</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>โปรแกรมอื่นกำลังใช้เพลย์ลิสต์ ไฟล์จะเล่นทันทีและจะถูกเพิ่มเมื่อเพลย์ลิสต์ว่าง</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>โปรแกรมอื่นกำลังใช้งาน</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>โฟลเดอร์เป็นแบบอ่านอย่างเดียว</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>ดิสก์เต็ม</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>ไฟล์เสียหาย</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>เปิดไฟล์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>เกิดข้อผิดพลาดของฐานข้อมูล</translation>
+    </message>
+</context>
 </TS>

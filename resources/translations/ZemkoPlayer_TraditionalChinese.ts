@@ -642,4 +642,51 @@
         <translation>軌跡匯出為 %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>播放清單</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>無法使用 %1 中的播放清單：%2。新增的檔案仍可播放，每次新增檔案時播放器都會重試。</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>播放清單檔案已損壞。原檔案已保留為 %1，並已建立新的空白播放清單。</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>檔案未能加入播放清單：%1。檔案現在可以播放，但不會被保存。</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>播放清單正被其他程式使用。檔案現在即可播放，待清單空閒後將自動加入。</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>其他程式正在使用</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>資料夾為唯讀</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>磁碟已滿</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>檔案已損壞</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>無法開啟檔案</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>發生資料庫錯誤</translation>
+    </message>
+</context>
 </TS>

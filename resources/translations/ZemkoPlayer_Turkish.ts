@@ -642,4 +642,51 @@
         <translation>%1 olarak rota…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Oynatma listesi</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>%1 içindeki oynatma listesi kullanılamıyor: %2. Eklediğiniz dosyalar yine de oynatılır; oynatıcı her eklemede yeniden dener.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Oynatma listesi dosyası bozuktu. %1 olarak saklandı ve yeni, boş bir liste oluşturuldu.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Dosyalar oynatma listesine eklenemedi: %1. Şimdi oynatılıyorlar ancak saklanmayacaklar.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Oynatma listesi başka bir program tarafından kullanılıyor. Dosyalar şimdi oynatılıyor ve liste boşalınca eklenecek.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>başka bir program kullanıyor</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>klasör salt okunur</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>dosya bozuk</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>dosya açılamıyor</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>bir veritabanı hatası oluştu</translation>
+    </message>
+</context>
 </TS>

@@ -642,4 +642,51 @@
         <translation>Маршрут у %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Список відтворення</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Не вдається використати список відтворення в %1: %2. Додані файли все одно відтворюються, а програвач повторює спробу під час кожного додавання.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Файл списку відтворення було пошкоджено. Його збережено як %1 і створено новий порожній список.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Файли не додано до списку відтворення: %1. Вони відтворюються зараз, але не зберігаються.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Список відтворення використовує інша програма. Файли відтворюються зараз і будуть додані, щойно він звільниться.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>його використовує інша програма</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>папка доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>диск заповнено</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>файл пошкоджено</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>не вдається відкрити файл</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>сталася помилка бази даних</translation>
+    </message>
+</context>
 </TS>

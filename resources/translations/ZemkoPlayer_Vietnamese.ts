@@ -642,4 +642,51 @@
         <translation>Lộ trình dạng %1…</translation>
     </message>
 </context>
+<context>
+    <name>StoreFaultHandler</name>
+    <message>
+        <source>storeNotice_Title</source>
+        <translation>Danh sách phát</translation>
+    </message>
+    <message>
+        <source>storeUnavailable_Text</source>
+        <translation>Không thể dùng danh sách phát trong %1: %2. Tệp bạn thêm vẫn phát được và trình phát sẽ thử lại mỗi lần bạn thêm tệp.</translation>
+    </message>
+    <message>
+        <source>storeMovedAside_Text</source>
+        <translation>Tệp danh sách phát đã bị hỏng. Tệp được giữ lại là %1 và một danh sách phát trống mới đã được tạo.</translation>
+    </message>
+    <message>
+        <source>addFileFailed_Text</source>
+        <translation>Không thêm được tệp vào danh sách phát: %1. Tệp đang phát nhưng sẽ không được lưu.</translation>
+    </message>
+    <message>
+        <source>addFileWaiting_Text</source>
+        <translation>Danh sách phát đang được chương trình khác sử dụng. Tệp sẽ phát ngay và được thêm khi danh sách rảnh.</translation>
+    </message>
+    <message>
+        <source>storeReason_Busy</source>
+        <translation>chương trình khác đang dùng</translation>
+    </message>
+    <message>
+        <source>storeReason_ReadOnly</source>
+        <translation>thư mục chỉ đọc</translation>
+    </message>
+    <message>
+        <source>storeReason_Full</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message>
+        <source>storeReason_Damaged</source>
+        <translation>tệp bị hỏng</translation>
+    </message>
+    <message>
+        <source>storeReason_CannotOpen</source>
+        <translation>không mở được tệp</translation>
+    </message>
+    <message>
+        <source>storeReason_Other</source>
+        <translation>đã xảy ra lỗi cơ sở dữ liệu</translation>
+    </message>
+</context>
 </TS>
