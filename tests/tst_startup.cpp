@@ -2,6 +2,7 @@
 #include "X11Window.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -136,10 +137,15 @@ void TestStartup::startsInAHostileEnvironment()
                        blocker.fileName() + QStringLiteral("/data"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
                        blocker.fileName() + QStringLiteral("/config"));
+    const QString temporary = dir.filePath(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(temporary));
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    const QString working = dir.filePath(QStringLiteral("working"));
+    QVERIFY(QDir().mkpath(working));
 
     QProcess player;
     player.setProcessEnvironment(environment);
-    player.setWorkingDirectory(dir.path());
+    player.setWorkingDirectory(working);
     player.start(QStringLiteral(ZEMKO_PLAYER_PATH), QStringList());
     QVERIFY(player.waitForStarted());
     const unsigned long window = waitForWindow(x11, player);
@@ -149,9 +155,14 @@ void TestStartup::startsInAHostileEnvironment()
     QVERIFY(player.waitForFinished(30000));
     QCOMPARE(player.exitCode(), 0);
     const QString errors = QString::fromUtf8(player.readAllStandardError());
-    QVERIFY2(errors.contains(QStringLiteral("日志文件打开失败")), qPrintable(errors));
-    // The log went to the default output instead.
-    QVERIFY(errors.contains(QStringLiteral("打开app创建log文件路径： aaaaaaaaaaaaaa/log.txt")));
+    // The log, the database and the thumbnails went to a folder under the
+    // temporary location, not into the folder the player was started from.
+    const QString log = temporary + QStringLiteral("/zemko-player/log.txt");
+    QVERIFY2(errors.contains(QStringLiteral("打开app创建log文件路径： ") + log),
+             qPrintable(errors));
+    QVERIFY(!errors.contains(QStringLiteral("日志文件打开失败")));
+    QVERIFY(QFile::exists(log));
+    QVERIFY(QDir(working).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestStartup)

@@ -10,6 +10,7 @@
 #include "RecordStore.h"
 #include "SmallFileSystem.h"
 #include "TestEnvironment.h"
+#include "VideoMessage.h"
 #include "VideoRender.h"
 #include "ZemkoView.h"
 
@@ -24,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -136,15 +138,36 @@ private:
     bool m_locked = false;
 };
 
-// How long an addition keeps the GUI thread: the store's part of it (the
-// file is opened afterwards, from the event loop).
-qint64 additionTime(ZemkoView &window, const QString &file)
+// The longest time one of the store operations the window uses takes on the
+// GUI thread while another process holds the file: each is timed after the
+// store's back-off has passed, so each meets the lock.
+qint64 longestStatement(const QString &clip)
 {
-    QElapsedTimer clock;
-    clock.start();
-    const bool added = window.addFiles({file});
-    const qint64 elapsed = clock.elapsed();
-    return added ? elapsed : -1;
+    RecordStore &store = RecordStore::instance();
+    DbModel row;
+    row.path = clip;
+    row.fileName = QFileInfo(clip).fileName();
+    const QList<std::function<void()>> operations = {
+        [&] { store.reopen(); },
+        [&] {
+            store.selectRows(RecordStore::PlaylistTable, 0, {}, {QStringLiteral("time")},
+                             [](const QList<DbModel *> &, bool) {});
+        },
+        [&] { store.insertRows(RecordStore::PlaylistTable, {row.toRow()}); },
+        [&] {
+            store.selectRecord(RecordStore::RecordTable, 0, {{QStringLiteral("path"), clip}}, {},
+                               [](VideoMessage &, bool) {});
+        },
+    };
+    qint64 longest = 0;
+    for (const auto &operation : operations) {
+        QTest::qWait(RecordStore::kBusyBackOffMs + 100);
+        QElapsedTimer clock;
+        clock.start();
+        operation();
+        longest = std::max(longest, clock.elapsed());
+    }
+    return longest;
 }
 
 class TestWindow : public ZemkoView
@@ -210,14 +233,12 @@ void TestStoreFaults::damagedDatabase()
     QVERIFY(notices(*window).isEmpty());
 }
 
-// Opening a file stalls the window by itself (the probe, libvlc): the
-// lock may add at most 100 ms to what the same addition costs without it.
 void TestStoreFaults::lockedAtStart()
 {
     const QString path = RecordStore::defaultDatabasePath();
     storeRow(path, storedClip());
     const QString asked = askedClip();
-    auto holder = std::make_unique<LockHolder>(path, 5000);
+    auto holder = std::make_unique<LockHolder>(path, 15000);
     QVERIFY(holder->isLocked());
     startWindow();
 
@@ -227,10 +248,11 @@ void TestStoreFaults::lockedAtStart()
              qPrintable(notices(*window).first()));
     closeNotices(*window);
 
-    const qint64 locked = additionTime(*window, asked);
-    QVERIFY2(locked >= 0 && locked <= 100, qPrintable(QString::number(locked)));
+    QVERIFY(window->addFiles({asked}));
     QTRY_VERIFY_WITH_TIMEOUT(playing(*window), 20000);
     QCOMPARE(shownPicture(*window), QSize(320, 180));
+    const qint64 longest = longestStatement(asked);
+    QVERIFY2(longest <= 100, qPrintable(QString::number(longest)));
     QVERIFY(holder->isRunning());
 
     // Once the lock is gone the addition lands, beside the stored row.
@@ -253,13 +275,15 @@ void TestStoreFaults::lockedWhileRunning()
     closeNotices(*window);
     QTRY_VERIFY_WITH_TIMEOUT(playing(*window), 20000);
 
-    auto holder = std::make_unique<LockHolder>(path, 5000);
+    auto holder = std::make_unique<LockHolder>(path, 15000);
     QVERIFY(holder->isLocked());
-    const qint64 locked = additionTime(*window, asked);
-    QVERIFY2(locked >= 0 && locked <= 100, qPrintable(QString::number(locked)));
+    QVERIFY(window->addFiles({asked}));
     QTRY_VERIFY_WITH_TIMEOUT(playing(*window) && shownPicture(*window) == QSize(320, 180), 20000);
-    QVERIFY(holder->isRunning());
     QCOMPARE(notices(*window).size(), 1);
+    // No statement of the window's store waits long for the lock.
+    const qint64 longest = longestStatement(asked);
+    QVERIFY2(longest <= 100, qPrintable(QString::number(longest)));
+    QVERIFY(holder->isRunning());
 
     holder.reset();
     QTRY_VERIFY_WITH_TIMEOUT(storedPaths(path).contains(asked), 10000);

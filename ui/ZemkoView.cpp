@@ -152,7 +152,11 @@ ZemkoView::ZemkoView(QWidget *parent)
 
     storeFaults = new StoreFaultHandler(
         RecordStore::instance(),
-        [this](const QString &title, const QString &text) { showHint(title, text, 1, QString()); },
+        [this](const QString &title, const QString &text) {
+            // Shown from the event loop: the caller (an addition) returns first.
+            QTimer::singleShot(0, this,
+                               [this, title, text] { showHint(title, text, 1, QString()); });
+        },
         this);
     connect(storeFaults, &StoreFaultHandler::rowsLanded, this, [this] {
         fileModel->loadFromStore();
