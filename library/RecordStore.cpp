@@ -212,7 +212,9 @@ bool RecordStore::open()
     migrate();
     // Readable but not writable (a read-only folder or file system): the
     // playlist shows, additions fail; say so before the user tries.
-    if (::access(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), W_OK) != 0) {
+    const bool inMemory = m_path == QLatin1String(":memory:");
+    if (!inMemory
+        && ::access(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(), W_OK) != 0) {
         m_readOnly = true;
         m_fault = Fault::ReadOnly;
         m_faultText = QString::fromLocal8Bit(strerror(errno));
