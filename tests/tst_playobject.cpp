@@ -324,7 +324,7 @@ void TestPlayObject::pausedSnapshotHasTheClipsColours()
     auto channel = makeChannel();
     channel->setSnapshotFolderProvider([&] { return folder.path(); });
     FrameCounter frames(channel.get());
-    QSignalSpy stateSpy(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<PlayObjectState> stateSpy(channel.get(), &PlayObject::stateChanged);
     channel->setMedia(file);
     QTRY_VERIFY_WITH_TIMEOUT(frames.count > 3, 10000);
     channel->pause();
@@ -387,7 +387,7 @@ void TestPlayObject::framesStepByOne()
             ++pictures;
         },
         Qt::DirectConnection);
-    QSignalSpy stateSpy(channel.get(), &PlayObject::stateChanged);
+    QueuedRecorder<PlayObjectState> stateSpy(channel.get(), &PlayObject::stateChanged);
     channel->setMedia(numbered);
     QTRY_VERIFY_WITH_TIMEOUT(pictures > 5, 10000);
     channel->pause();
