@@ -38,16 +38,18 @@ QString StoreFaultHandler::reasonText(RecordStore::Fault fault)
 void StoreFaultHandler::reportStart()
 {
     if (!m_store.movedAsidePath().isEmpty()) {
-        m_notice(
-            tr("storeNotice_Title"),
-            tr("storeMovedAside_Text").arg(QDir::toNativeSeparators(m_store.movedAsidePath())));
+        m_notice(tr("storeNotice_Title"),
+                 tr("The playlist file was damaged. It was kept as %1 and a new, empty playlist "
+                    "was started.")
+                     .arg(QDir::toNativeSeparators(m_store.movedAsidePath())));
     }
     if (m_store.isOpen() && m_store.fault() != RecordStore::Fault::ReadOnly)
         return;
     qDebug().noquote() << "数据库不可用：" << m_store.faultText();
     const QString folder = QFileInfo(m_store.databasePath()).absolutePath();
     m_notice(tr("storeNotice_Title"),
-             tr("storeUnavailable_Text")
+             tr("The playlist in %1 cannot be used: %2. Files you add still play, and the player "
+                "tries again each time you add files.")
                  .arg(QDir::toNativeSeparators(folder), reasonText(m_store.fault())));
 }
 
@@ -62,7 +64,9 @@ void StoreFaultHandler::additionFailed(const QList<RecordStore::Row> &rows)
     const RecordStore::Fault fault = m_store.fault();
     qDebug().noquote() << "文件添加失败：" << rows.size() << m_store.faultText();
     if (fault != RecordStore::Fault::Busy) {
-        m_notice(tr("storeNotice_Title"), tr("addFileFailed_Text").arg(reasonText(fault)));
+        m_notice(tr("storeNotice_Title"),
+                 tr("The files were not added to the playlist: %1. They play now but are not kept.")
+                     .arg(reasonText(fault)));
         return;
     }
     if (!m_retry) {
@@ -80,5 +84,7 @@ void StoreFaultHandler::additionFailed(const QList<RecordStore::Row> &rows)
 void StoreFaultHandler::retryFailed(RecordStore::Fault fault, const QString &text)
 {
     qDebug().noquote() << "文件添加失败：" << text;
-    m_notice(tr("storeNotice_Title"), tr("addFileFailed_Text").arg(reasonText(fault)));
+    m_notice(tr("storeNotice_Title"),
+             tr("The files were not added to the playlist: %1. They play now but are not kept.")
+                 .arg(reasonText(fault)));
 }

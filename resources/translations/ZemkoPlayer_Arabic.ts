@@ -649,15 +649,15 @@
         <translation>قائمة التشغيل</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>تعذّر استخدام قائمة التشغيل في %1: %2. تُشغَّل الملفات التي تضيفها رغم ذلك، ويعيد المشغّل المحاولة عند كل إضافة.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>كان ملف قائمة التشغيل تالفًا. حُفظ باسم %1 وأُنشئت قائمة تشغيل جديدة فارغة.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>لم تُضَف الملفات إلى قائمة التشغيل: %1. تُشغَّل الآن لكنها لن تُحفظ.</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>播放列表</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>无法使用 %1 中的播放列表：%2。添加的文件仍可播放，每次添加文件时播放器都会重试。</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>播放列表文件已损坏。原文件已保留为 %1，并已新建一个空的播放列表。</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>文件未能添加到播放列表：%1。文件现在可以播放，但不会被保存。</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>Seznam skladeb</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Seznam v %1 nelze použít: %2. Přidané soubory se přesto přehrají a přehrávač to zkusí znovu při každém přidání.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Soubor seznamu byl poškozen. Byl uchován jako %1 a byl založen nový prázdný seznam.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Soubory nebyly přidány do seznamu: %1. Nyní se přehrají, ale nebudou uloženy.</translation>
     </message>
     <message>

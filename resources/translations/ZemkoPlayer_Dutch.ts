@@ -649,15 +649,15 @@
         <translation>Afspeellijst</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>De afspeellijst in %1 kan niet worden gebruikt: %2. Toegevoegde bestanden worden wel afgespeeld; de speler probeert het opnieuw bij elke toevoeging.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Het afspeellijstbestand was beschadigd. Het is bewaard als %1 en er is een nieuwe, lege afspeellijst gestart.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>De bestanden zijn niet aan de afspeellijst toegevoegd: %1. Ze worden nu afgespeeld, maar niet bewaard.</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>Playlist</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>The files were not added to the playlist: %1. They play now but are not kept.</translation>
     </message>
     <message>

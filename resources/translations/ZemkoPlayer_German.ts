@@ -649,15 +649,15 @@
         <translation>Wiedergabeliste</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Die Wiedergabeliste in %1 kann nicht verwendet werden: %2. Hinzugefügte Dateien werden trotzdem abgespielt; der Player versucht es bei jedem Hinzufügen erneut.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Die Datei der Wiedergabeliste war beschädigt. Sie wurde als %1 aufbewahrt und eine neue, leere Wiedergabeliste angelegt.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Die Dateien wurden nicht zur Wiedergabeliste hinzugefügt: %1. Sie werden jetzt abgespielt, aber nicht gespeichert.</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>Λίστα αναπαραγωγής</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Η λίστα αναπαραγωγής στο %1 δεν μπορεί να χρησιμοποιηθεί: %2. Τα αρχεία που προσθέτετε αναπαράγονται κανονικά και η εφαρμογή ξαναδοκιμάζει σε κάθε προσθήκη.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Το αρχείο της λίστας αναπαραγωγής ήταν κατεστραμμένο. Φυλάχθηκε ως %1 και δημιουργήθηκε νέα, κενή λίστα.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Τα αρχεία δεν προστέθηκαν στη λίστα αναπαραγωγής: %1. Αναπαράγονται τώρα, αλλά δεν αποθηκεύονται.</translation>
     </message>
     <message>

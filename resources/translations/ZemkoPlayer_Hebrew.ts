@@ -649,15 +649,15 @@
         <translation>רשימת השמעה</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>לא ניתן להשתמש ברשימת ההשמעה ב-%1: %2. קבצים שתוסיף עדיין יושמעו, והנגן ינסה שוב בכל הוספה.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>קובץ רשימת ההשמעה היה פגום. הוא נשמר בשם %1 ונוצרה רשימת השמעה חדשה וריקה.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>הקבצים לא נוספו לרשימת ההשמעה: %1. הם מושמעים כעת אך לא יישמרו.</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>Playlist</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Impossibile usare la playlist in %1: %2. I file aggiunti vengono comunque riprodotti e il lettore riprova a ogni aggiunta.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Il file della playlist era danneggiato. È stato conservato come %1 ed è stata creata una nuova playlist vuota.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>I file non sono stati aggiunti alla playlist: %1. Vengono riprodotti ora, ma non vengono salvati.</translation>
     </message>
     <message>

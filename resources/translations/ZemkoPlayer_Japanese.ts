@@ -649,15 +649,15 @@
         <translation>プレイリスト</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>%1 のプレイリストを使用できません：%2。追加したファイルは再生でき、ファイルを追加するたびに再試行します。</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>プレイリストのファイルが破損していました。%1 として保存し、新しい空のプレイリストを作成しました。</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>ファイルをプレイリストに追加できませんでした：%1。再生はできますが、保存されません。</translation>
     </message>
     <message>

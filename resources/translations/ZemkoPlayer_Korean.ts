@@ -649,15 +649,15 @@
         <translation>재생 목록</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>%1의 재생 목록을 사용할 수 없습니다: %2. 추가한 파일은 재생되며, 파일을 추가할 때마다 다시 시도합니다.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>재생 목록 파일이 손상되었습니다. %1(으)로 보관하고 새 빈 재생 목록을 만들었습니다.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>파일을 재생 목록에 추가하지 못했습니다: %1. 지금 재생되지만 저장되지 않습니다.</translation>
     </message>
     <message>

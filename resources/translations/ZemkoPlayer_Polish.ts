@@ -649,15 +649,15 @@
         <translation>Lista odtwarzania</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Nie można użyć listy odtwarzania w %1: %2. Dodane pliki i tak zostaną odtworzone, a odtwarzacz spróbuje ponownie przy każdym dodaniu.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Plik listy odtwarzania był uszkodzony. Zachowano go jako %1 i utworzono nową, pustą listę.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Nie dodano plików do listy odtwarzania: %1. Są teraz odtwarzane, ale nie zostaną zapisane.</translation>
     </message>
     <message>

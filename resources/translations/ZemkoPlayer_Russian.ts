@@ -649,15 +649,15 @@
         <translation>Список воспроизведения</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Не удаётся использовать список воспроизведения в %1: %2. Добавленные файлы всё равно воспроизводятся, а проигрыватель повторяет попытку при каждом добавлении.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Файл списка воспроизведения был повреждён. Он сохранён как %1, создан новый пустой список.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Файлы не добавлены в список воспроизведения: %1. Они воспроизводятся сейчас, но не сохраняются.</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>Zoznam skladieb</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Zoznam v %1 nemožno použiť: %2. Pridané súbory sa aj tak prehrajú a prehrávač to skúsi znova pri každom pridaní.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Súbor zoznamu bol poškodený. Bol uchovaný ako %1 a bol založený nový prázdny zoznam.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Súbory neboli pridané do zoznamu: %1. Teraz sa prehrajú, ale nebudú uložené.</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>เพลย์ลิสต์</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>ไม่สามารถใช้เพลย์ลิสต์ใน %1: %2 ไฟล์ที่เพิ่มยังเล่นได้ และโปรแกรมจะลองใหม่ทุกครั้งที่คุณเพิ่มไฟล์</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>ไฟล์เพลย์ลิสต์เสียหาย เก็บไว้เป็น %1 และสร้างเพลย์ลิสต์ว่างใหม่แล้ว</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>ไม่ได้เพิ่มไฟล์ลงในเพลย์ลิสต์: %1 ไฟล์กำลังเล่นอยู่แต่จะไม่ถูกบันทึก</translation>
     </message>
     <message>

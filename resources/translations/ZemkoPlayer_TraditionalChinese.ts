@@ -649,15 +649,15 @@
         <translation>播放清單</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>無法使用 %1 中的播放清單：%2。新增的檔案仍可播放，每次新增檔案時播放器都會重試。</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>播放清單檔案已損壞。原檔案已保留為 %1，並已建立新的空白播放清單。</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>檔案未能加入播放清單：%1。檔案現在可以播放，但不會被保存。</translation>
     </message>
     <message>

@@ -649,15 +649,15 @@
         <translation>Oynatma listesi</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>%1 içindeki oynatma listesi kullanılamıyor: %2. Eklediğiniz dosyalar yine de oynatılır; oynatıcı her eklemede yeniden dener.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Oynatma listesi dosyası bozuktu. %1 olarak saklandı ve yeni, boş bir liste oluşturuldu.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Dosyalar oynatma listesine eklenemedi: %1. Şimdi oynatılıyorlar ancak saklanmayacaklar.</translation>
     </message>
     <message>

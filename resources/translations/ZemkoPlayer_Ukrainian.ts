@@ -649,15 +649,15 @@
         <translation>Список відтворення</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Не вдається використати список відтворення в %1: %2. Додані файли все одно відтворюються, а програвач повторює спробу під час кожного додавання.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Файл списку відтворення було пошкоджено. Його збережено як %1 і створено новий порожній список.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Файли не додано до списку відтворення: %1. Вони відтворюються зараз, але не зберігаються.</translation>
     </message>
     <message>

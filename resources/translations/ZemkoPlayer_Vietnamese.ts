@@ -649,15 +649,15 @@
         <translation>Danh sách phát</translation>
     </message>
     <message>
-        <source>storeUnavailable_Text</source>
+        <source>The playlist in %1 cannot be used: %2. Files you add still play, and the player tries again each time you add files.</source>
         <translation>Không thể dùng danh sách phát trong %1: %2. Tệp bạn thêm vẫn phát được và trình phát sẽ thử lại mỗi lần bạn thêm tệp.</translation>
     </message>
     <message>
-        <source>storeMovedAside_Text</source>
+        <source>The playlist file was damaged. It was kept as %1 and a new, empty playlist was started.</source>
         <translation>Tệp danh sách phát đã bị hỏng. Tệp được giữ lại là %1 và một danh sách phát trống mới đã được tạo.</translation>
     </message>
     <message>
-        <source>addFileFailed_Text</source>
+        <source>The files were not added to the playlist: %1. They play now but are not kept.</source>
         <translation>Không thêm được tệp vào danh sách phát: %1. Tệp đang phát nhưng sẽ không được lưu.</translation>
     </message>
     <message>
