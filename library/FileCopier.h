@@ -6,8 +6,9 @@
 #include <functional>
 
 // Copies a recording's files into a folder, one after the other, on the
-// calling thread. After every block it reports the file's progress to a pump
-// that keeps the interface alive and answers whether to go on.
+// calling thread: inside the kernel where it can (as cp does), else through
+// memory. After every block it reports the file's progress to a pump that
+// keeps the interface alive and answers whether to go on.
 //
 // A target is written to a temporary file beside it and only replaces an
 // existing file once complete, so a cancelled or failed copy leaves neither
