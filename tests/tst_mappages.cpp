@@ -1,5 +1,7 @@
 #include "DatumShift.h"
 #include "MapConversion.h"
+#include "OfflineInterceptor.h"
+#include "PageScript.h"
 #include "TestEnvironment.h"
 #include "VideoMessage.h"
 #include "ZCChinaLocation.h"
@@ -11,23 +13,11 @@
 #include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <cmath>
 
 namespace {
-// Keeps the test off the network: every tile request fails at once, as on a
-// machine without a connection.
-class OfflineInterceptor : public QWebEngineUrlRequestInterceptor
-{
-public:
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        if (info.requestUrl().scheme() != QLatin1String("file"))
-            info.block(true);
-    }
-};
 
 // A drive of `count` seconds starting at (lat, lng); every tenth fix invalid.
 VideoMessage generatedTrack(int count, double lat, double lng, bool inChina)
@@ -79,7 +69,6 @@ private slots:
 
 private:
     bool load(QWebEngineView &view, const QString &page);
-    QVariant run(QWebEngineView &view, const QString &script);
     OfflineInterceptor m_interceptor;
 };
 
@@ -98,22 +87,6 @@ bool TestMapPages::load(QWebEngineView &view, const QString &page)
     if (!loaded.wait(20000))
         return false;
     return loaded.first().first().toBool();
-}
-
-QVariant TestMapPages::run(QWebEngineView &view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    QEventLoop loop;
-    view.page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (!done)
-        loop.exec();
-    return result;
 }
 
 void TestMapPages::trackAndMarker_data()
@@ -149,38 +122,39 @@ void TestMapPages::trackAndMarker()
     QVERIFY(!track.isEmpty());
     QElapsedTimer timer;
     timer.start();
-    run(view, track);
+    runPageScript(view, track);
     qDebug().noquote() << page << "track of 3600 fixes drawn in" << timer.elapsed() << "ms";
 
-    QVariantMap state = run(view, QStringLiteral("mapPageState()")).toMap();
+    QVariantMap state = runPageScript(view, QStringLiteral("mapPageState()")).toMap();
     QCOMPARE(state.value(QStringLiteral("points")).toInt(), validFixes(record));
     QVERIFY(state.value(QStringLiteral("marker")).isNull());
 
     GPSModel last;
     for (const QString &key : {QStringLiteral("5"), QStringLiteral("40"), QStringLiteral("1201")}) {
         last = record.gpsItems.value(key);
-        run(view, last.markerScript(mapType));
+        runPageScript(view, last.markerScript(mapType));
     }
     const QPair<double, double> expected
         = convertForMap(mapType, last.latitude, last.longitude, inChina);
-    state = run(view, QStringLiteral("mapPageState()")).toMap();
+    state = runPageScript(view, QStringLiteral("mapPageState()")).toMap();
     const QVariantMap marker = state.value(QStringLiteral("marker")).toMap();
     QCOMPARE(marker.value(QStringLiteral("lat")).toDouble(),
              QString::number(expected.first, 'f', 6).toDouble());
     QCOMPARE(marker.value(QStringLiteral("lng")).toDouble(),
              QString::number(expected.second, 'f', 6).toDouble());
     // Without a network the page says so and still shows the drawing.
-    QTRY_VERIFY(run(view, QStringLiteral("mapPageState().tilesUnavailable")).toBool());
+    QTRY_VERIFY(runPageScript(view, QStringLiteral("mapPageState().tilesUnavailable")).toBool());
     // The drawing is fitted to the view: the last position is inside it.
     QVERIFY(
-        run(view,
+        runPageScript(
+            view,
             QStringLiteral("(function(){var b=document.querySelector('.leaflet-overlay-pane path');"
                            "return !!b && b.getBoundingClientRect().width > 100;})()"))
             .toBool());
 
     // A shorter second track replaces the first.
-    run(view, generatedTrack(20, lat, lng, inChina).trackScript(mapType));
-    state = run(view, QStringLiteral("mapPageState()")).toMap();
+    runPageScript(view, generatedTrack(20, lat, lng, inChina).trackScript(mapType));
+    state = runPageScript(view, QStringLiteral("mapPageState()")).toMap();
     QCOMPARE(state.value(QStringLiteral("points")).toInt(), 18);
 }
 
@@ -199,7 +173,7 @@ void TestMapPages::callsBeforeTrackAreHarmless()
 
     QWebEngineView view;
     QVERIFY(load(view, page));
-    QVariantMap state = run(view, QStringLiteral("mapPageState()")).toMap();
+    QVariantMap state = runPageScript(view, QStringLiteral("mapPageState()")).toMap();
     QCOMPARE(state.value(QStringLiteral("points")).toInt(), 0);
     QVERIFY(state.value(QStringLiteral("marker")).isNull());
 
@@ -209,12 +183,12 @@ void TestMapPages::callsBeforeTrackAreHarmless()
         "updateMarkerPosition({lat:'x'}); updateMarkerPosition([1]); drawPolyLinePath();"
         "drawPolyLinePath(null); drawPolyLinePath([null, [], {}]); return 'ok';}"
         "catch(e){return String(e);}})()");
-    QCOMPARE(run(view, hostile).toString(), QStringLiteral("ok"));
+    QCOMPARE(runPageScript(view, hostile).toString(), QStringLiteral("ok"));
 
     const VideoMessage record = generatedTrack(3, 48.137154, 11.576124, false);
     const GPSModel fix = record.gpsItems.value(QStringLiteral("0"));
-    run(view, fix.markerScript(mapType));
-    state = run(view, QStringLiteral("mapPageState()")).toMap();
+    runPageScript(view, fix.markerScript(mapType));
+    state = runPageScript(view, QStringLiteral("mapPageState()")).toMap();
     QCOMPARE(state.value(QStringLiteral("points")).toInt(), 0);
     QCOMPARE(state.value(QStringLiteral("marker")).toMap().value(QStringLiteral("lat")).toDouble(),
              48.137154);
@@ -248,14 +222,14 @@ void TestMapPages::baiduDrawsOnTheTilesDatum()
     const VideoMessage record = generatedTrack(5, lat, lng, mainland);
     const QString datum = QStringLiteral("setPositionDatum('%1')")
                               .arg(mainland ? QStringLiteral("bd09") : QStringLiteral("wgs84"));
-    run(view, datum);
-    run(view, record.trackScript(1));
+    runPageScript(view, datum);
+    runPageScript(view, record.trackScript(1));
     const GPSModel fix = record.gpsItems.value(QStringLiteral("0"));
-    run(view, datum);
-    run(view, fix.markerScript(1));
+    runPageScript(view, datum);
+    runPageScript(view, fix.markerScript(1));
 
     const QPair<double, double> truth = mainland ? wgs84ToGcj02(lat, lng) : qMakePair(lat, lng);
-    const QVariantMap state = run(view, QStringLiteral("mapPageState()")).toMap();
+    const QVariantMap state = runPageScript(view, QStringLiteral("mapPageState()")).toMap();
     for (const char *drawn : {"shown", "firstPoint"}) {
         const QVariantMap at = state.value(QLatin1String(drawn)).toMap();
         const double off

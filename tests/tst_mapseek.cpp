@@ -1,6 +1,8 @@
 #include "MapConversion.h"
 #include "MapSeekChannel.h"
 #include "NearestFix.h"
+#include "OfflineInterceptor.h"
+#include "PageScript.h"
 #include "TestEnvironment.h"
 #include "VideoMessage.h"
 
@@ -11,22 +13,9 @@
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace {
-
-// Off the network; the page's own files and Qt's web channel script only.
-class OfflineInterceptor : public QWebEngineUrlRequestInterceptor
-{
-public:
-    void interceptRequest(QWebEngineUrlRequestInfo &info) override
-    {
-        const QString scheme = info.requestUrl().scheme();
-        if (scheme != QLatin1String("file") && scheme != QLatin1String("qrc"))
-            info.block(true);
-    }
-};
 
 // count seconds heading north-east from (lat, lng); second 3 has no fix.
 VideoMessage drive(int count, double lat, double lng, bool inChina)
@@ -43,22 +32,6 @@ VideoMessage drive(int count, double lat, double lng, bool inChina)
         record.gpsItems.insert(QString::number(i), fix);
     }
     return record;
-}
-
-QVariant run(QWebEngineView &view, const QString &script)
-{
-    QVariant result;
-    bool done = false;
-    QEventLoop loop;
-    view.page()->runJavaScript(script, [&](const QVariant &value) {
-        result = value;
-        done = true;
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (!done)
-        loop.exec();
-    return result;
 }
 
 // Clicks the drawn track at a fraction of its length, as a user would.
@@ -161,12 +134,12 @@ void TestMapSeek::clickOnTrackSeeks()
     view.load(QUrl::fromLocalFile(QStringLiteral(ZEMKO_HTML_DIR "/") + page));
     QVERIFY(loaded.wait(20000));
     QVERIFY(loaded.first().first().toBool());
-    run(view, record.trackScript(mapType));
-    QTRY_COMPARE(run(view, QStringLiteral("mapPageState().channel")).toBool(), channel);
-    QCOMPARE(run(view, QStringLiteral("mapPageState().points")).toInt(), 39);
+    runPageScript(view, record.trackScript(mapType));
+    QTRY_COMPARE(runPageScript(view, QStringLiteral("mapPageState().channel")).toBool(), channel);
+    QCOMPARE(runPageScript(view, QStringLiteral("mapPageState().points")).toInt(), 39);
 
-    QCOMPARE(run(view, clickTrack(0)).toString(), QStringLiteral("ok"));
-    QCOMPARE(run(view, clickTrack(1)).toString(), QStringLiteral("ok"));
+    QCOMPARE(runPageScript(view, clickTrack(0)).toString(), QStringLiteral("ok"));
+    QCOMPARE(runPageScript(view, clickTrack(1)).toString(), QStringLiteral("ok"));
     if (!channel) {
         QTest::qWait(300);
         QCOMPARE(seeks.count(), 0);
@@ -175,7 +148,7 @@ void TestMapSeek::clickOnTrackSeeks()
     QTRY_COMPARE(seeks.count(), 2);
     QCOMPARE(seeks.at(0).at(0).toLongLong(), 0);
     QCOMPARE(seeks.at(1).at(0).toLongLong(), 39000);
-    run(view, clickTrack(0.5));
+    runPageScript(view, clickTrack(0.5));
     QTRY_COMPARE(seeks.count(), 3);
     QVERIFY(std::abs(seeks.at(2).at(0).toLongLong() - 19500) <= 1500);
 }
