@@ -1,5 +1,6 @@
 #include "AppManager.h"
 
+#include "GSensorEvents.h"
 #include "LanguageTable.h"
 #include "SettingsValue.h"
 
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -200,6 +202,23 @@ void AppManager::setContinuousPlayback(bool on)
 {
     settingsValue(QStringLiteral("continuousPlayback"),
                   on ? QStringLiteral("1") : QStringLiteral("0"), true);
+}
+
+double AppManager::eventThreshold() const
+{
+    return GSensorEvents::thresholdFromSetting(settingsValue(QStringLiteral("eventThresholdG")));
+}
+
+void AppManager::setEventThreshold(double g)
+{
+    // Tenths of a g, as the setting offers them.
+    const double value
+        = std::round(std::clamp(g, GSensorEvents::minThreshold, GSensorEvents::maxThreshold) * 10)
+        / 10;
+    if (value == eventThreshold())
+        return;
+    settingsValue(QStringLiteral("eventThresholdG"), QString::number(value), true);
+    emit eventThresholdChanged(value);
 }
 
 int AppManager::volume() const

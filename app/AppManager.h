@@ -39,6 +39,11 @@ public:
     bool continuousPlayback() const;
     void setContinuousPlayback(bool on);
 
+    // The G-force above which a G-sensor sample marks an event
+    // ("eventThresholdG", 1.0 to 4.0 g, default 1.5).
+    double eventThreshold() const;
+    void setEventThreshold(double g);
+
     // Channel 0's volume (0 to 100, "volume", default 100) and whether it is
     // muted ("muted"), kept across starts.
     int volume() const;
@@ -53,6 +58,7 @@ public:
 signals:
     void changeSpeedUnitType(int type);
     void changePlayModelType(int type);
+    void eventThresholdChanged(double g);
 
 private:
     enum class Translation { NotLoaded, NotInstalled, Installed };

@@ -100,7 +100,13 @@ int main(int argc, char **argv)
     if (wanted("playlist")) {
         RecordStore store(dir.filePath(QStringLiteral("playlist.db")), QStringLiteral("playlist"));
         store.insertRows(RecordStore::PlaylistTable, playlistRows(10000, QStringLiteral("/cam")));
-        PlaylistPreferences byName {[] { return 1; }, [] { return 0; }, {}};
+        PlaylistPreferences byName;
+        byName.sortOrder = [] {
+            return 1;
+        };
+        byName.playMode = [] {
+            return 0;
+        };
         int rowCount = 0;
         measure(out, "10 000 rows: selectRows alone", repetitions, [&] {
             store.selectRows(RecordStore::PlaylistTable, 0, {}, {QStringLiteral("time")},

@@ -29,7 +29,18 @@ double GSensorEvents::thresholdFromSetting(const QString &text)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) && value > 0 ? value : defaultThreshold;
+    return ok && value >= minThreshold && value <= maxThreshold ? value : defaultThreshold;
+}
+
+double GSensorEvents::peak(const VideoMessage &record)
+{
+    double largest = -1;
+    for (auto it = record.gsensorItems.cbegin(); it != record.gsensorItems.cend(); ++it) {
+        bool ok = false;
+        if (it.key().toInt(&ok) >= 0 && ok)
+            largest = std::max(largest, magnitude(it.value()));
+    }
+    return largest;
 }
 
 QVector<TrackEvent> GSensorEvents::find(const VideoMessage &record, double threshold, int part)

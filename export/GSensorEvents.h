@@ -11,8 +11,14 @@ class GSensorEvents
 {
 public:
     static constexpr double defaultThreshold = 1.5;
-    // The threshold the user chose ("eventThresholdG"), or the default.
+    // The range the setting offers, in tenths of a g.
+    static constexpr double minThreshold = 1.0;
+    static constexpr double maxThreshold = 4.0;
+    // The threshold the user chose ("eventThresholdG"), or the default when
+    // the text is no number within the range.
     static double thresholdFromSetting(const QString &text);
+    // The largest magnitude of the record's samples; -1 without one.
+    static double peak(const VideoMessage &record);
     static QVector<TrackEvent> find(const VideoMessage &record, double threshold, int part = 0);
     // Magnitude of the sample stored under a track key; -1 without one.
     static double magnitudeAt(const VideoMessage &record, int second);

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 #include <QPixmap>
 
 namespace {
@@ -93,6 +94,15 @@ void FileDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         target.moveCenter(g.thumbnail.center());
         painter->drawPixmap(target, scaled);
         painter->setClipRect(row);
+    }
+
+    // The colour of the event ticks on the slider and the strip.
+    if (index.data(FileModel::EventRole).toBool()) {
+        painter->setPen(QPen(QColor(0x10, 0x10, 0x10), 1.5));
+        painter->setBrush(QColor(0x00, 0xe5, 0xff));
+        painter->drawEllipse(QRectF(g.eventMark).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(Qt::white);
     }
 
     const QPixmap deleteButton

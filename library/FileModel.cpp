@@ -38,6 +38,7 @@ FileModel::FileModel(RecordStore &store, PlaylistPreferences preferences, QObjec
     : QAbstractListModel(parent)
     , m_store(store)
     , m_preferences(std::move(preferences))
+    , m_eventThreshold(m_preferences.eventThreshold ? m_preferences.eventThreshold() : -1)
 {
     loadFromStore();
     m_worker = std::make_unique<PSLSubThread>(this);
@@ -87,7 +88,10 @@ QVariant FileModel::data(const QModelIndex &index, int role) const
     case SizeRole:
         return entry.size;
     case Qt::AccessibleTextRole:
-        return entry.fileName;
+        return hasEvents(entry) ? tr("%1, has G-sensor events").arg(entry.fileName)
+                                : entry.fileName;
+    case EventRole:
+        return hasEvents(entry);
     case Qt::AccessibleDescriptionRole:
         return tr("Video in the playlist. The button at the right end of the row removes it.");
     case RecordedAtRole:
@@ -160,8 +164,8 @@ void FileModel::loadNextBatch()
         if (!pathExists(thumbnail))
             newJobs << ThumbnailJob {i, row->path};
         batch << PlaylistEntry {
-            thumbnail, row->fileName, normalizeChannelName(row->fileName), row->time,
-            row->size, row->path,     row->recording.start().toLocalTime()};
+            thumbnail, row->fileName, normalizeChannelName(row->fileName),  row->time,
+            row->size, row->path,     row->recording.start().toLocalTime(), eventPeakOf(row->path)};
     }
     if (batch.isEmpty())
         return;
@@ -273,6 +277,41 @@ void FileModel::repaintThumbnail(int row, const QString &mediaPath)
         return;
     const QModelIndex changed = index(target);
     emit dataChanged(changed, changed, {ThumbnailRole});
+}
+
+double FileModel::eventPeakOf(const QString &path) const
+{
+    // A lookup on the store's path index; a file added just now has no
+    // record yet, so intake pays for a miss only.
+    return m_preferences.eventPeak ? m_preferences.eventPeak(path) : -1;
+}
+
+bool FileModel::hasEvents(const PlaylistEntry &entry) const
+{
+    return m_eventThreshold >= 0 && entry.peakG > m_eventThreshold;
+}
+
+void FileModel::refreshEventThreshold()
+{
+    if (!m_preferences.eventThreshold)
+        return;
+    m_eventThreshold = m_preferences.eventThreshold();
+    if (!m_shown.isEmpty())
+        emit dataChanged(index(0), index(m_shown.size() - 1), {EventRole, Qt::AccessibleTextRole});
+}
+
+void FileModel::refreshEventPeak(const QString &path)
+{
+    const double peak = eventPeakOf(path);
+    for (int i = 0; i < m_shown.size(); ++i) {
+        if (m_shown.at(i).path != path)
+            continue;
+        {
+            QMutexLocker locker(&m_lock);
+            m_shown[i].peakG = peak;
+        }
+        emit dataChanged(index(i), index(i), {EventRole, Qt::AccessibleTextRole});
+    }
 }
 
 PlaylistEntry FileModel::entryAt(const QModelIndex &index) const

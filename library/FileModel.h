@@ -34,7 +34,9 @@ public:
         SizeRole = Qt::StatusTipRole,
         TimeRole = 30,
         // The recording's start as a local QDateTime; invalid when unknown.
-        RecordedAtRole = 31
+        RecordedAtRole = 31,
+        // Whether the recording has G-sensor events (a bool).
+        EventRole = 32
     };
     static constexpr int batchSize = 10;
 
@@ -77,6 +79,10 @@ public:
     int continuationRow(const QString &path, qint64 durationMs);
     // The shown row of path, showing more rows when needed; -1 when not listed.
     int rowOfPath(const QString &path);
+    // Reads the event threshold again and repaints every row's event mark.
+    void refreshEventThreshold();
+    // Reads the peak of path's stored record again (it was just made).
+    void refreshEventPeak(const QString &path);
 
     Q_INVOKABLE QString getOtherFileName(const QString &originalString) const;
     Q_INVOKABLE void sortListData(QList<DbModel *> &allListData, const QString &sortCriteria,
@@ -89,6 +95,8 @@ public:
 
 private:
     void repaintThumbnail(int row, const QString &mediaPath);
+    double eventPeakOf(const QString &path) const;
+    bool hasEvents(const PlaylistEntry &entry) const;
     void clearRows();
     int storedIndexOf(const QString &path) const;
     // Shows rows until the stored row index and its siblings are shown;
@@ -103,5 +111,6 @@ private:
     QList<DbModel *> m_allRows; // owned
     QVector<PlaylistEntry> m_shown; // always a prefix of m_allRows
     QSet<QString> m_unreadable; // media paths no thumbnail could be made of
+    double m_eventThreshold = -1; // negative: no marks
     std::unique_ptr<PSLSubThread> m_worker;
 };

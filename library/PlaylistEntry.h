@@ -13,4 +13,7 @@ struct PlaylistEntry
     QString size; // megabytes
     QString path;
     QDateTime recordedAt; // start of the recording, local time; invalid when unknown
+    // Largest G-sensor magnitude of the stored record, in g; negative when
+    // there is no record or no sample. Read once when the row is shown.
+    double peakG = -1;
 };

@@ -17,4 +17,9 @@ struct PlaylistPreferences
     // When the recording of a stored row without one started (rows of
     // earlier versions); empty: its name, else the file's modification time.
     std::function<RecordingTime(const QString &path)> recordingTime;
+    // The largest G-sensor magnitude in the stored record of path, negative
+    // when there is none; and the force above which a sample is an event.
+    // Either empty: no row carries an event mark.
+    std::function<double(const QString &path)> eventPeak;
+    std::function<double()> eventThreshold;
 };

@@ -11,6 +11,7 @@ RowGeometry RowGeometry::forRow(const QRect &row)
     g.name = QRect(g.thumbnail.right() + 5, g.thumbnail.top() + 5, row.width() - w - 40, 20);
     g.time = QRect(g.thumbnail.right() + 5, g.thumbnail.bottom() - 20 - 3, 140, 20);
     g.size = QRect(g.time.right() + 5, g.time.top(), 80, 20);
+    g.eventMark = QRect(g.thumbnail.right() - 14, g.thumbnail.top() + 3, 12, 12);
     g.separator = row.bottomLeft();
     return g;
 }

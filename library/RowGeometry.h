@@ -12,6 +12,9 @@ struct RowGeometry
     QRect name;
     QRect time;
     QRect size;
+    // The small mark of a recording with G-sensor events, in the picture's
+    // top right corner.
+    QRect eventMark;
     // Top-left corner of the one-pixel separator line (the row's last line).
     QPoint separator;
 

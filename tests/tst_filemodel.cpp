@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -53,6 +54,9 @@ private slots:
     void recordingTimeOrdersRows();
     void roles_data();
     void roles();
+    void eventMarks_data();
+    void eventMarks();
+    void eventPeakOfANewRecord();
     void existingThumbnailQueuesNoJob();
     void workerMakesThumbnailsAndRepaints();
     void failingTranscoderIsSkipped_data();
@@ -69,6 +73,7 @@ private slots:
 
 private:
     std::unique_ptr<FileModel> makeModel();
+    std::unique_ptr<FileModel> makeModelWithEvents();
     void store(const QList<StoredFile> &files);
     QStringList shownNames(const FileModel &model) const;
     QStringList transcoderCalls() const;
@@ -79,6 +84,11 @@ private:
     int m_sortOrder = 0;
     int m_playMode = 0;
     int m_storeNumber = 0;
+    // The stored records' G-force peaks, by path, and how often the model
+    // asked for one.
+    QHash<QString, double> m_peaks;
+    int m_peakLookups = 0;
+    double m_threshold = 1.5;
 };
 
 void TestFileModel::initTestCase()
@@ -102,6 +112,8 @@ void TestFileModel::init()
     QDir(thumbnailDirectory()).removeRecursively();
     m_sortOrder = 0;
     m_playMode = 0;
+    m_peaks.clear();
+    m_threshold = 1.5;
     m_store = std::make_unique<RecordStore>(m_dir.filePath(QString("s%1.db").arg(++m_storeNumber)),
                                             QStringLiteral("model"));
 }
@@ -113,8 +125,32 @@ void TestFileModel::cleanup()
 
 std::unique_ptr<FileModel> TestFileModel::makeModel()
 {
-    PlaylistPreferences preferences {
-        [this] { return m_sortOrder; }, [this] { return m_playMode; }, {}};
+    PlaylistPreferences preferences;
+    preferences.sortOrder = [this] {
+        return m_sortOrder;
+    };
+    preferences.playMode = [this] {
+        return m_playMode;
+    };
+    return std::make_unique<FileModel>(*m_store, preferences);
+}
+
+std::unique_ptr<FileModel> TestFileModel::makeModelWithEvents()
+{
+    PlaylistPreferences preferences;
+    preferences.sortOrder = [this] {
+        return m_sortOrder;
+    };
+    preferences.playMode = [this] {
+        return m_playMode;
+    };
+    preferences.eventPeak = [this](const QString &path) {
+        ++m_peakLookups;
+        return m_peaks.value(path, -1);
+    };
+    preferences.eventThreshold = [this] {
+        return m_threshold;
+    };
     return std::make_unique<FileModel>(*m_store, preferences);
 }
 
@@ -298,6 +334,82 @@ void TestFileModel::roles()
     store({{"/cam/clip.one.mp4", "20240101000000000"}});
     auto model = makeModel();
     QCOMPARE(model->data(model->index(row, 0), role), expected);
+}
+
+void TestFileModel::eventMarks_data()
+{
+    QTest::addColumn<double>("peak");
+    QTest::addColumn<double>("threshold");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<double>("newThreshold");
+    QTest::addColumn<bool>("markedAfter");
+    QTest::addRow("above the threshold") << 2.2 << 1.5 << true << 2.5 << false;
+    QTest::addRow("at the threshold is no event") << 1.5 << 1.5 << false << 1.4 << true;
+    QTest::addRow("below, then a lower threshold") << 1.3 << 1.5 << false << 1.2 << true;
+    QTest::addRow("no record or no samples") << -1.0 << 1.5 << false << 1.0 << false;
+}
+
+void TestFileModel::eventMarks()
+{
+    QFETCH(double, peak);
+    QFETCH(double, threshold);
+    QFETCH(bool, marked);
+    QFETCH(double, newThreshold);
+    QFETCH(bool, markedAfter);
+    m_peaks = {{"/cam/event.mp4", peak}, {"/cam/calm.mp4", 1.0}};
+    m_threshold = threshold;
+    m_peakLookups = 0;
+    store({{"/cam/event.mp4", "2"}, {"/cam/calm.mp4", "1"}});
+    auto model = makeModelWithEvents();
+    QAbstractItemModelTester tester(model.get(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QCOMPARE(shownNames(*model), (QStringList {"event.mp4", "calm.mp4"}));
+    const QModelIndex event = model->index(0);
+    const QModelIndex calm = model->index(1);
+    QCOMPARE(event.data(FileModel::EventRole).toBool(), marked);
+    QCOMPARE(calm.data(FileModel::EventRole).toBool(), false);
+    // Told to assistive technology with the name; a calm row is its name.
+    const QString spoken = event.data(Qt::AccessibleTextRole).toString();
+    QVERIFY(spoken.startsWith("event.mp4"));
+    QCOMPARE(spoken.contains("G-sensor events"), marked);
+    QCOMPARE(calm.data(Qt::AccessibleTextRole).toString(), QStringLiteral("calm.mp4"));
+
+    // Looked up once per row when shown; painting asks the cache.
+    const int lookups = m_peakLookups;
+    QCOMPARE(lookups, 2);
+    for (int i = 0; i < 5; ++i)
+        event.data(FileModel::EventRole);
+    QCOMPARE(m_peakLookups, lookups);
+
+    // A new threshold applies to every shown row at once, without lookups.
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    m_threshold = newThreshold;
+    model->refreshEventThreshold();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(changed.first().at(1).toModelIndex().row(), 1);
+    QVERIFY(changed.first().at(2).value<QVector<int>>().contains(FileModel::EventRole));
+    QCOMPARE(event.data(FileModel::EventRole).toBool(), markedAfter);
+    QCOMPARE(m_peakLookups, lookups);
+}
+
+void TestFileModel::eventPeakOfANewRecord()
+{
+    // Intake: no record yet, so no mark; playing it makes the record.
+    store({{"/cam/new.mp4", "2"}, {"/cam/old.mp4", "1"}});
+    auto model = makeModelWithEvents();
+    QCOMPARE(model->index(0).data(FileModel::EventRole).toBool(), false);
+    m_peaks.insert("/cam/new.mp4", 3.1);
+    QSignalSpy changed(model.get(), &QAbstractItemModel::dataChanged);
+    model->refreshEventPeak("/cam/new.mp4");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().at(0).toModelIndex().row(), 0);
+    QCOMPARE(model->index(0).data(FileModel::EventRole).toBool(), true);
+    QCOMPARE(model->index(1).data(FileModel::EventRole).toBool(), false);
+    // Without the preferences no row is ever marked.
+    m_peaks.insert("/cam/old.mp4", 3.1);
+    auto plain = makeModel();
+    QCOMPARE(plain->index(1).data(FileModel::EventRole).toBool(), false);
 }
 
 void TestFileModel::existingThumbnailQueuesNoJob()

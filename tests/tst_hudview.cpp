@@ -10,10 +10,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QWheelEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -76,6 +79,8 @@ private slots:
     void mapChoice_data();
     void mapChoice();
     void playModeAndSpeed();
+    void eventThreshold_data();
+    void eventThreshold();
     void sortPageChecks_data();
     void sortPageChecks();
     void sortButtonsEmit();
@@ -209,6 +214,47 @@ void TestHudView::playModeAndSpeed()
     QVERIFY(manager->continuousPlayback());
     manager->setPlayModelType(0);
     manager->setSpeedUnitType(0);
+}
+
+void TestHudView::eventThreshold_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("shown");
+    QTest::addRow("nothing stored") << QString() << 1.5;
+    QTest::addRow("a stored choice") << QStringLiteral("2.3") << 2.3;
+    QTest::addRow("the lowest") << QStringLiteral("1") << 1.0;
+    QTest::addRow("above the range") << QStringLiteral("9") << 1.5;
+    QTest::addRow("below the range") << QStringLiteral("0.2") << 1.5;
+    QTest::addRow("not a number") << QStringLiteral("hard") << 1.5;
+}
+
+void TestHudView::eventThreshold()
+{
+    QFETCH(QString, stored);
+    QFETCH(double, shown);
+    settingsValue(QStringLiteral("eventThresholdG"), stored, true);
+    AppManager *manager = AppManager::instance();
+    QCOMPARE(manager->eventThreshold(), shown);
+
+    HudView hud(QString(), QString(), 2, QString());
+    auto *box = child<QDoubleSpinBox>(&hud, "eventThreshold");
+    QCOMPARE(box->value(), shown);
+    QCOMPARE(box->minimum(), 1.0);
+    QCOMPARE(box->maximum(), 4.0);
+    QCOMPARE(box->singleStep(), 0.1);
+    QCOMPARE(box->accessibleName(), child<QLabel>(&hud, "eventThresholdLable")->text());
+    QVERIFY(!box->accessibleName().isEmpty());
+
+    // A step applies at once, without closing the dialog.
+    QSignalSpy changed(manager, &AppManager::eventThresholdChanged);
+    box->stepUp();
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first().first().toDouble(), std::round((shown + 0.1) * 10) / 10);
+    QCOMPARE(manager->eventThreshold(), std::round((shown + 0.1) * 10) / 10);
+    box->setValue(9);
+    QCOMPARE(manager->eventThreshold(), 4.0);
+    QCOMPARE(settingsValue(QStringLiteral("eventThresholdG")), QStringLiteral("4"));
+    settingsValue(QStringLiteral("eventThresholdG"), QString(), true);
 }
 
 void TestHudView::sortPageChecks_data()

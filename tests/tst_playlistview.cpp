@@ -97,6 +97,7 @@ private slots:
     void missingThumbnailFallsBack_data();
     void missingThumbnailFallsBack();
     void thumbnailIsDrawn();
+    void eventMark();
     void timeText_data();
     void timeText();
     void hoverFollowsMouseAndLeaveClearsIt();
@@ -254,6 +255,27 @@ void TestPlaylistView::thumbnailIsDrawn()
     // Rounded corners: the corner pixel stays the row colour.
     QCOMPARE(image.pixelColor(box.topLeft()), plainFill);
     QCOMPARE(image.pixelColor(box.left() - 1, box.center().y()), plainFill);
+}
+
+void TestPlaylistView::eventMark()
+{
+    QStandardItemModel model;
+    model.appendRow(makeRow(QString()));
+    model.appendRow(makeRow(QString()));
+    model.item(1)->setData(true, FileModel::EventRole);
+    FileDelegate delegate;
+    const QRect mark = RowGeometry::forRow(rowRect).eventMark;
+    QVERIFY(RowGeometry::forRow(rowRect).thumbnail.contains(mark));
+    const QImage calm = paintRow(delegate, model.index(0, 0));
+    const QImage marked = paintRow(delegate, model.index(1, 0));
+    // In the event ticks' colour, over the picture; nothing else changes
+    // (beyond the outline's smoothed edge).
+    QCOMPARE(marked.pixelColor(mark.center()), QColor(0x00, 0xe5, 0xff));
+    QVERIFY(calm.pixelColor(mark.center()) != QColor(0x00, 0xe5, 0xff));
+    for (int y = 0; y < rowRect.height(); ++y)
+        for (int x = 0; x < rowRect.width(); ++x)
+            if (!mark.adjusted(-1, -1, 1, 1).contains(x, y))
+                QCOMPARE(marked.pixelColor(x, y), calm.pixelColor(x, y));
 }
 
 void TestPlaylistView::timeText_data()

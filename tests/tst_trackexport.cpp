@@ -207,16 +207,20 @@ void TestTrackExport::events_data()
     QTest::addColumn<QStringList>("samples"); // "x y z" per second
     QTest::addColumn<double>("threshold");
     QTest::addColumn<QString>("expected"); // "second:peak" list
+    QTest::addColumn<double>("peak"); // the record's largest magnitude
 
     QTest::addRow("gravity alone is no event")
-        << QStringList {"0 0 1", "0.1 -0.2 0.98", "0 0 1"} << 1.5 << "";
-    QTest::addRow("one knock") << QStringList {"0 0 1", "1.2 0.9 1", "0 0 1"} << 1.5 << "1:1.80";
+        << QStringList {"0 0 1", "0.1 -0.2 0.98", "0 0 1"} << 1.5 << "" << 1.01;
+    QTest::addRow("one knock") << QStringList {"0 0 1", "1.2 0.9 1", "0 0 1"} << 1.5 << "1:1.80"
+                               << 1.80;
     QTest::addRow("a run is one event at its start, with its peak")
-        << QStringList {"0 0 1", "0 1.2 1", "0 2 1", "0 0 1", "0 0 -1.6"} << 1.5 << "1:2.24 4:1.60";
+        << QStringList {"0 0 1", "0 1.2 1", "0 2 1", "0 0 1", "0 0 -1.6"} << 1.5 << "1:2.24 4:1.60"
+        << 2.24;
     QTest::addRow("the threshold is a setting")
-        << QStringList {"0 0 1", "0 1.2 1", "0 0 1"} << 1.6 << "";
+        << QStringList {"0 0 1", "0 1.2 1", "0 0 1"} << 1.6 << "" << 1.56;
     QTest::addRow("broken samples are skipped")
-        << QStringList {"x y z", "nan 0 0", "1 1", "0 0 3"} << 1.5 << "3:3.00";
+        << QStringList {"x y z", "nan 0 0", "1 1", "0 0 3"} << 1.5 << "3:3.00" << 3.0;
+    QTest::addRow("no samples") << QStringList {} << 1.5 << "" << -1.0;
 }
 
 void TestTrackExport::events()
@@ -231,6 +235,9 @@ void TestTrackExport::events()
     for (const TrackEvent &e : GSensorEvents::find(record, threshold))
         found << QStringLiteral("%1:%2").arg(e.second).arg(e.magnitude, 0, 'f', 2);
     QCOMPARE(found.join(' '), expected);
+    // The playlist's mark reads the peak alone.
+    QFETCH(double, peak);
+    QCOMPARE(std::round(GSensorEvents::peak(record) * 100) / 100, peak);
 }
 
 void TestTrackExport::jumps_data()

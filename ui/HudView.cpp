@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QProcess>
@@ -115,6 +116,11 @@ HudView::HudView(const QString &title, const QString &message, int page, const Q
         if (mode >= 0 && mode < int(std::size(modes)))
             modes[mode]->setChecked(true);
         (manager->continuousPlayback() ? ui->continuousOn : ui->continuousOff)->setChecked(true);
+        ui->eventThreshold->setValue(manager->eventThreshold());
+        // Applied at once: the strip, the slider's ticks and the playlist's
+        // marks follow every step.
+        connect(ui->eventThreshold, qOverload<double>(&QDoubleSpinBox::valueChanged), manager,
+                &AppManager::setEventThreshold);
     }
     applyTexts();
     sizeToPage();
@@ -166,6 +172,10 @@ void HudView::applyTexts()
         describeButtons({ui->mapType, ui->mapTypeOne}, ui->mapLabel);
         describeButtons({ui->playModelOne, ui->playModelTwo, ui->playModelThree},
                         ui->playModeLable);
+        ui->eventThreshold->setAccessibleName(ui->eventThresholdLable->text());
+        ui->eventThreshold->setToolTip(
+            tr("A G-sensor reading above this force marks an event (1.0 to 4.0 g)"));
+        ui->eventThreshold->setAccessibleDescription(ui->eventThreshold->toolTip());
         break;
     case 3:
         ui->labelAbout->setText(m_title);
@@ -259,8 +269,8 @@ int HudView::calculateMaxWidthOfWidgetsButton(const QList<QWidget *> &widgets) c
 
 void HudView::setSetItemW()
 {
-    const QList<QWidget *> labels {ui->languageLable, ui->mapLabel, ui->speedLabel,
-                                   ui->playModeLable, ui->continuousLable};
+    const QList<QWidget *> labels {ui->languageLable, ui->mapLabel,        ui->speedLabel,
+                                   ui->playModeLable, ui->continuousLable, ui->eventThresholdLable};
     const int a = calculateMaxWidthOfWidgets(labels);
     const int b = calculateMaxWidthOfWidgetsButton(
         {ui->playModelOne, ui->playModelTwo, ui->playModelThree});

@@ -20,8 +20,8 @@ class HudView : public QWidget
 {
     Q_OBJECT
 public:
-    // Height of the settings page: a title and five rows of choices.
-    static constexpr int kSettingsHeight = 290;
+    // Height of the settings page: a title and six rows of choices.
+    static constexpr int kSettingsHeight = 335;
 
     HudView(const QString &title, const QString &message, int page, const QString &actionName,
             QWidget *parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "AppManager.h"
 #include "GSensorEvents.h"
-#include "SettingsValue.h"
 #include "TimelineStrip.h"
 #include "VideoSlider.h"
 
@@ -34,6 +33,9 @@ TimelineController::TimelineController(QBoxLayout *layout, int index, VideoSlide
     connect(m_strip, &TimelineStrip::pressed, this, &TimelineController::pressed);
     connect(m_strip, &TimelineStrip::moved, this, &TimelineController::moved);
     connect(m_strip, &TimelineStrip::released, this, &TimelineController::released);
+    // A new threshold changes the events at once.
+    connect(AppManager::instance(), &AppManager::eventThresholdChanged, this,
+            &TimelineController::rebuild);
 }
 
 void TimelineController::setRecord(const VideoMessage *record, qint64 durationMs)
@@ -68,8 +70,7 @@ qint64 TimelineController::eventJumpTarget(qint64 positionMs, bool forward) cons
 
 void TimelineController::rebuild()
 {
-    const double threshold
-        = GSensorEvents::thresholdFromSetting(settingsValue(QStringLiteral("eventThresholdG")));
+    const double threshold = AppManager::instance()->eventThreshold();
     const TimelineSeries series
         = TimelineSeries::fromRecord(m_record, m_durationMs, m_speedUnit, threshold);
     m_strip->setSeries(series);

@@ -1,6 +1,6 @@
 #include "TrackExportMenu.h"
 
-#include "GSensorEvents.h"
+#include "AppManager.h"
 #include "SettingsValue.h"
 #include "TrackExporter.h"
 #include "TrackExtractor.h"
@@ -28,6 +28,7 @@ TrackExportMenu::TrackExportMenu(QPushButton *button, Notifier notify, QWidget *
     for (int format : {TrackExporter::Gpx, TrackExporter::Kml, TrackExporter::Csv}) {
         QAction *action = menu->addAction(QString());
         action->setData(format);
+        m_formatActions << action;
         connect(action, &QAction::triggered, this, [this, format] { exportAs(format); });
     }
     button->setMenu(menu);
@@ -50,9 +51,8 @@ void TrackExportMenu::setRecording(const QString &path, const VideoMessage *reco
 void TrackExportMenu::exportAs(int format)
 {
     const auto kind = static_cast<TrackExporter::Format>(format);
-    const ExportTrack track = TrackExtractor::track(
-        m_record,
-        GSensorEvents::thresholdFromSetting(settingsValue(QStringLiteral("eventThresholdG"))));
+    const ExportTrack track
+        = TrackExtractor::track(m_record, AppManager::instance()->eventThreshold());
     if (!m_hasRecord || track.points.isEmpty()) {
         m_notify(tr("Export track"),
                  tr("This recording has no GPS fixes, so there is no track to export."));
@@ -82,12 +82,17 @@ void TrackExportMenu::exportAs(int format)
     settingsValue(QStringLiteral("trackExportPath"), QFileInfo(target).absolutePath(), true);
 }
 
+QMenu *TrackExportMenu::menu() const
+{
+    return m_button->menu();
+}
+
 void TrackExportMenu::retranslate()
 {
     m_button->setText(tr("Export"));
     m_button->setToolTip(tr("Export the track of the playing recording"));
     m_button->setAccessibleName(m_button->toolTip());
-    for (QAction *action : m_button->menu()->actions())
+    for (QAction *action : qAsConst(m_formatActions))
         action->setText(tr("Track as %1…")
                             .arg(TrackExporter::suffix(
                                      static_cast<TrackExporter::Format>(action->data().toInt()))

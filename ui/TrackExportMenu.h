@@ -2,11 +2,14 @@
 
 #include "VideoMessage.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 
+class QAction;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -31,12 +34,15 @@ public:
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
     // What a click on a format does; public for tests.
     void exportAs(int format);
+    // The button's menu, which other exports add their entries to.
+    QMenu *menu() const;
 
 private:
     void retranslate();
     bool eventFilter(QObject *object, QEvent *event) override;
 
     QPushButton *m_button;
+    QList<QAction *> m_formatActions;
     Notifier m_notify;
     PathChooser m_choosePath;
     QString m_path;

@@ -14,6 +14,7 @@
 #include "FileUtils.h"
 #include "FrameStepper.h"
 #include "FullScreenBar.h"
+#include "GSensorEvents.h"
 #include "HudView.h"
 #include "ListScrollBar.h"
 #include "LogoWidget.h"
@@ -56,6 +57,19 @@
 #include <cmath>
 
 namespace {
+
+// The largest G-force in the stored record of path; -1 without one.
+double storedEventPeak(const QString &path)
+{
+    double peak = -1;
+    RecordStore::instance().selectRecord(RecordStore::RecordTable, 0,
+                                         {{QStringLiteral("path"), path}}, {},
+                                         [&peak](VideoMessage &record, bool found) {
+                                             if (found)
+                                                 peak = GSensorEvents::peak(record);
+                                         });
+    return peak;
+}
 
 // The file's media record from the store, or probed now when it has none.
 VideoMessage storedOrProbedRecord(const QString &path)
@@ -144,7 +158,13 @@ ZemkoView::ZemkoView(QWidget *parent)
         return AppManager::instance()->playModelType();
     };
     preferences.recordingTime = &RecordingTimeReader::read;
+    preferences.eventPeak = &storedEventPeak;
+    preferences.eventThreshold = [] {
+        return AppManager::instance()->eventThreshold();
+    };
     fileModel = new FileModel(RecordStore::instance(), preferences);
+    connect(AppManager::instance(), &AppManager::eventThresholdChanged, fileModel,
+            &FileModel::refreshEventThreshold);
     ui->listRowView->setModel(fileModel);
     auto *delegate = new FileDelegate();
     ui->listRowView->setItemDelegate(delegate);
@@ -856,6 +876,8 @@ void ZemkoView::durationChangedSlots(qint64 duration)
     ui->slider->setMaximum(static_cast<int>(duration));
     qDebug().noquote() << "播放时长:" << duration;
     mapBridge->prepare(currentPath);
+    // The record may have been made just now.
+    fileModel->refreshEventPeak(currentPath);
     timeline->setRecord(mapBridge->record(), duration);
     trackExport->setRecording(currentPath, mapBridge->record());
     on_splitter_splitterMoved(splitterPos, 1);

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>فيديو في قائمة التشغيل. الزر في الطرف الأيمن من الصف يزيله.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1، يحتوي على أحداث مستشعر G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>معطّل</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>حد الأحداث</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>قراءة مستشعر G التي تتجاوز هذه القوة تُعلَّم كحدث (من 1.0 إلى 4.0 g)</translation>
     </message>
 </context>
 <context>

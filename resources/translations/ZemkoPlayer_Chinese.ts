@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>播放列表中的视频。行右端的按钮可将其移除。</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1，有 G 传感器事件</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>事件阈值</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>G 传感器读数超过此力度即标记为事件（1.0 至 4.0 g）</translation>
     </message>
 </context>
 <context>

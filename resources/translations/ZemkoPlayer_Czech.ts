@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Video v playlistu. Tlačítko na pravém konci řádku ho odebere.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, s událostmi G-senzoru</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Práh událostí</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Hodnota G-senzoru nad touto silou označí událost (1,0 až 4,0 g)</translation>
     </message>
 </context>
 <context>

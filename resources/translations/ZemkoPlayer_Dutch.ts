@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Video in de afspeellijst. De knop aan het rechteruiteinde van de rij verwijdert de video.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, met G-sensorgebeurtenissen</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Uit</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Gebeurtenisdrempel</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Een G-sensormeting boven deze kracht markeert een gebeurtenis (1,0 tot 4,0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Video in der Wiedergabeliste. Die Schaltfläche am rechten Ende der Zeile entfernt es.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, mit G-Sensor-Ereignissen</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Aus</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Ereignisschwelle</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Ein G-Sensor-Wert über dieser Kraft markiert ein Ereignis (1,0 bis 4,0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Βίντεο στη λίστα αναπαραγωγής. Το κουμπί στο δεξί άκρο της γραμμής το αφαιρεί.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, με συμβάντα αισθητήρα G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Ανενεργό</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Όριο συμβάντων</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Μια μέτρηση αισθητήρα G πάνω από αυτή τη δύναμη σημειώνει συμβάν (1,0 έως 4,0 g)</translation>
     </message>
 </context>
 <context>

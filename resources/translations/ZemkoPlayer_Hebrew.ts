@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>סרטון ברשימת ההשמעה. הכפתור בקצה הימני של השורה מסיר אותו.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, יש אירועי חיישן G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>כבוי</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>סף אירועים</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>קריאת חיישן G מעל כוח זה מסמנת אירוע (1.0 עד 4.0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Video nella playlist. Il pulsante all&apos;estremità destra della riga lo rimuove.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, con eventi del sensore G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Disattiva</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Soglia eventi</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Una lettura del sensore G superiore a questa forza segna un evento (da 1,0 a 4,0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>プレイリスト内の動画です。行の右端のボタンで削除できます。</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1、G センサーのイベントあり</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>オフ</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>イベントしきい値</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>この値を超える G センサーの測定値をイベントとして記録します（1.0～4.0 g）</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>재생 목록의 동영상입니다. 행 오른쪽 끝의 버튼을 누르면 제거됩니다.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, G 센서 이벤트 있음</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>끄기</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>이벤트 임계값</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>이 값을 넘는 G 센서 측정값을 이벤트로 표시합니다(1.0~4.0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Wideo na liście odtwarzania. Przycisk na prawym końcu wiersza usuwa je z listy.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, ze zdarzeniami czujnika G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Próg zdarzeń</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Odczyt czujnika G powyżej tej siły oznacza zdarzenie (od 1,0 do 4,0 g)</translation>
     </message>
 </context>
 <context>

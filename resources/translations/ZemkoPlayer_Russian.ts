@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Видео в плейлисте. Кнопка в правом конце строки удаляет его.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, есть события G-датчика</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Выкл.</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Порог событий</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Показание G-датчика выше этой силы отмечает событие (от 1,0 до 4,0 g)</translation>
     </message>
 </context>
 <context>

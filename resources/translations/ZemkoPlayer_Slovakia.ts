@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Video v playliste. Tlačidlo na pravom konci riadka ho odstráni.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, s udalosťami G-senzora</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Vypnuté</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Prah udalostí</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Hodnota G-senzora nad touto silou označí udalosť (1,0 až 4,0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>วิดีโอในเพลย์ลิสต์ ปุ่มที่ปลายด้านขวาของแถวใช้ลบวิดีโอนี้</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1 มีเหตุการณ์จากเซ็นเซอร์ G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>ปิด</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>เกณฑ์เหตุการณ์</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>ค่าเซ็นเซอร์ G ที่เกินแรงนี้จะถูกทำเครื่องหมายเป็นเหตุการณ์ (1.0 ถึง 4.0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Oynatma listesindeki video. Satırın sağ ucundaki düğme videoyu kaldırır.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, G sensörü olayları var</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Kapalı</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Olay eşiği</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Bu kuvvetin üzerindeki bir G sensörü ölçümü bir olayı işaretler (1,0 ile 4,0 g arası)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Відео у плейлисті. Кнопка в правому кінці рядка видаляє його.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, є події G-датчика</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Вимк.</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Поріг подій</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Показ G-датчика понад цю силу позначає подію (від 1,0 до 4,0 g)</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,10 @@
         <source>Video in the playlist. The button at the right end of the row removes it.</source>
         <translation>Video trong danh sách phát. Nút ở đầu bên phải của hàng sẽ xóa video này.</translation>
     </message>
+    <message>
+        <source>%1, has G-sensor events</source>
+        <translation>%1, có sự kiện cảm biến G</translation>
+    </message>
 </context>
 <context>
     <name>HudView</name>
@@ -236,6 +240,14 @@
     <message>
         <source>关闭</source>
         <translation>Tắt</translation>
+    </message>
+    <message>
+        <source>事件阈值</source>
+        <translation>Ngưỡng sự kiện</translation>
+    </message>
+    <message>
+        <source>A G-sensor reading above this force marks an event (1.0 to 4.0 g)</source>
+        <translation>Số đo cảm biến G vượt quá lực này được đánh dấu là sự kiện (1,0 đến 4,0 g)</translation>
     </message>
 </context>
 <context>
