@@ -11,6 +11,7 @@
 #include <vlc/vlc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <vector>
 
@@ -184,6 +185,7 @@ void PlayObject::setMedia(const QString &path)
     m_knownHeight = height;
     m_lastState = Ready;
     m_awaitingPicture = true;
+    emit clockChanged();
     // Sent synchronously so a directly connected view is sized before libvlc
     // can deliver the first picture.
     emit initTexture(width, height, 1.0f);
@@ -194,14 +196,18 @@ void PlayObject::setMedia(const QString &path)
 
 void PlayObject::play()
 {
-    if (controllable())
-        libvlc_media_player_play(m_player.get());
+    if (!controllable())
+        return;
+    emit clockChanged();
+    libvlc_media_player_play(m_player.get());
 }
 
 void PlayObject::pause()
 {
-    if (controllable() && libvlc_media_player_get_state(m_player.get()) == libvlc_Playing)
-        libvlc_media_player_set_pause(m_player.get(), 1);
+    if (!controllable() || libvlc_media_player_get_state(m_player.get()) != libvlc_Playing)
+        return;
+    emit clockChanged();
+    libvlc_media_player_set_pause(m_player.get(), 1);
 }
 
 void PlayObject::restartCurrentMedia()
@@ -215,14 +221,17 @@ void PlayObject::restartCurrentMedia()
 
 void PlayObject::replay()
 {
-    if (controllable())
-        restartCurrentMedia();
+    if (!controllable())
+        return;
+    emit clockChanged();
+    restartCurrentMedia();
 }
 
 void PlayObject::seek(int ms)
 {
     if (!controllable())
         return;
+    emit clockChanged();
     const libvlc_state_t state = libvlc_media_player_get_state(m_player.get());
     if (state == libvlc_Stopped || state == libvlc_Ended)
         restartCurrentMedia();
@@ -231,8 +240,10 @@ void PlayObject::seek(int ms)
 
 void PlayObject::setRate(double rate)
 {
-    if (controllable())
-        libvlc_media_player_set_rate(m_player.get(), float(rate));
+    if (!controllable())
+        return;
+    emit clockChanged();
+    libvlc_media_player_set_rate(m_player.get(), float(rate));
 }
 
 double PlayObject::rate() const
@@ -264,8 +275,10 @@ bool PlayObject::isMuted() const
 
 void PlayObject::stop()
 {
-    if (controllable())
-        libvlc_media_player_stop(m_player.get());
+    if (!controllable())
+        return;
+    emit clockChanged();
+    libvlc_media_player_stop(m_player.get());
 }
 
 void PlayObject::showFrameAt(qint64 ms, int frameMs)
@@ -372,6 +385,10 @@ void PlayObject::handleEvent(const libvlc_event_t *event)
         // libvlc sends TimeChanged right after every PositionChanged, with the
         // time that libvlc_media_player_get_time would answer.
         emit positionChanged(event->u.media_player_time_changed.new_time);
+        emit timeReported(event->u.media_player_time_changed.new_time,
+                          std::chrono::duration_cast<std::chrono::microseconds>(
+                              std::chrono::steady_clock::now().time_since_epoch())
+                              .count());
         break;
     case libvlc_MediaPlayerSeekableChanged:
         qDebug().noquote() << "libvlcEventChange :seek_" << this;

@@ -82,6 +82,8 @@ public:
     void showFrameAt(qint64 ms, int frameMs);
     // The current playback time in milliseconds; -1 without a media.
     qint64 time() const;
+    // The state libvlc reported last.
+    PlayObjectState state() const { return m_lastState; }
     void release();
     bool hasPlayer() const { return m_player != nullptr; }
     void takeSnapshot(const std::function<void(bool success, const QString &path)> &callback);
@@ -97,6 +99,13 @@ signals:
     void stateChanged(PlayObjectState state);
     void durationChanged(qint64 duration);
     void positionChanged(qint64 progress);
+    // Each time libvlc reports the playback time: the time, and when it came
+    // in microseconds of a monotonic clock shared by all channels (queued
+    // from a libvlc thread).
+    void timeReported(qint64 mediaMs, qint64 wallUs);
+    // Play, pause, a seek, a rate or another media was asked for: the time
+    // reported before lies on another clock (sent on the GUI thread).
+    void clockChanged();
     void displayErrorMessage();
     // Once per media, when its first picture has been decoded (queued from
     // libvlc's video thread).

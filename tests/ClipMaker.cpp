@@ -95,4 +95,44 @@ bool makeTestClip(const QString &path, const QSize &size, double seconds, const 
                       path});
 }
 
+bool makeStampedClip(const QString &path, const QSize &size, double seconds, int fps)
+{
+    const QString bar = QString::number(kStampBarWidth);
+    const QString stamp
+        = QStringLiteral("color=c=black:s=%1x%2:r=%3:d=%4,format=yuv420p,"
+                         "geq=lum='if(lt(Y\\,%5)*lt(X\\,%5*%6)\\,"
+                         "16+219*mod(floor(N/pow(2\\,floor(X/%5)))\\,2)\\,128)':cb=128:cr=128")
+              .arg(size.width())
+              .arg(size.height())
+              .arg(fps)
+              .arg(seconds)
+              .arg(bar)
+              .arg(kStampBits);
+    // With a tone, as a front camera records: channel 0 then keeps time by
+    // its sound.
+    return runFfmpeg(
+        {QStringLiteral("-f"),        QStringLiteral("lavfi"),
+         QStringLiteral("-i"),        stamp,
+         QStringLiteral("-f"),        QStringLiteral("lavfi"),
+         QStringLiteral("-i"),        QStringLiteral("sine=frequency=440:duration=%1").arg(seconds),
+         QStringLiteral("-c:v"),      QStringLiteral("libx264"),
+         QStringLiteral("-preset"),   QStringLiteral("ultrafast"),
+         QStringLiteral("-qp"),       QStringLiteral("0"),
+         QStringLiteral("-g"),        QString::number(fps),
+         QStringLiteral("-pix_fmt"),  QStringLiteral("yuv420p"),
+         QStringLiteral("-c:a"),      QStringLiteral("aac"),
+         QStringLiteral("-shortest"), path});
+}
+
+int stampedFrameNumber(const uchar *luma, int stride)
+{
+    const int row = kStampBarWidth / 2;
+    int number = 0;
+    for (int bit = 0; bit < kStampBits; ++bit) {
+        if (luma[row * stride + bit * kStampBarWidth + kStampBarWidth / 2] > 128)
+            number |= 1 << bit;
+    }
+    return number;
+}
+
 } // namespace zemko

@@ -31,4 +31,14 @@ bool makeQuadrantClip(const QString &path, const QSize &size, const std::array<Y
 bool makeTestClip(const QString &path, const QSize &size, double seconds,
                   const QString &format = QStringLiteral("mp4"));
 
+// A clip whose every picture carries its frame number along its top edge:
+// kStampBits bars of kStampBarWidth x kStampBarWidth pixels, least
+// significant first, white for a set bit. Losslessly coded, so a test reads
+// back which frame a channel shows from the delivered picture.
+constexpr int kStampBits = 16;
+constexpr int kStampBarWidth = 16;
+bool makeStampedClip(const QString &path, const QSize &size, double seconds, int fps);
+// The frame number a stamped picture shows, from its luma plane.
+int stampedFrameNumber(const uchar *luma, int stride);
+
 } // namespace zemko

@@ -5,6 +5,7 @@
 #include "AboutView.h"
 #include "AppManager.h"
 #include "ApplyFontToChildren.h"
+#include "ChannelFollower.h"
 #include "CopyProgress.h"
 #include "CustomListView.h"
 #include "CustomView.h"
@@ -217,6 +218,7 @@ ZemkoView::ZemkoView(QWidget *parent)
 ZemkoView::~ZemkoView()
 {
     openTimeout.stop();
+    channelFollower.reset();
     for (PlayObject *player : qAsConst(players))
         player->release();
     qDeleteAll(players);
@@ -331,6 +333,9 @@ void ZemkoView::createChannels()
     }
     frameStepper = std::make_unique<FrameStepper>(
         players, [](const QString &path) { return storedOrProbedRecord(path).videoFrameRate; });
+    channelFollower = std::make_unique<ChannelFollower>(players, [this] {
+        return double(frameStepper->frameIntervalMs(players.first()->mediaPath()));
+    });
 }
 
 void ZemkoView::firstLayout()

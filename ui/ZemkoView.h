@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class ChannelFollower;
 class CustomView;
 class FullScreenBar;
 class FileModel;
@@ -186,4 +187,6 @@ private:
     // here as well as one that never starts.
     QTimer openTimeout;
     std::unique_ptr<FrameStepper> frameStepper;
+    // Keeps channels 1 and 2 in step with channel 0; goes before them.
+    std::unique_ptr<ChannelFollower> channelFollower;
 };
