@@ -2,9 +2,11 @@
 
 #include "AvInput.h"
 #include "GPSTool.h"
+#include "MovieHeaderTime.h"
 #include "VideoMessage.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 
 extern "C" {
@@ -27,6 +29,15 @@ RecordingTime RecordingTimeReader::read(const QString &path)
 
 QString RecordingTimeReader::creationTag(const QString &path)
 {
+    // Most dash-cam files are plain MP4/MOV: their movie header answers with
+    // a few small reads, where libavformat would parse every sample table.
+    QFile file(path);
+    QString tag;
+    if (file.open(QIODevice::ReadOnly)
+        && MovieHeaderTime::read(file, &tag) != MovieHeaderTime::Result::Unsure) {
+        return tag;
+    }
+    file.close();
     if (!QFileInfo(path).isFile())
         return QString();
     AVFormatContext *raw = nullptr;

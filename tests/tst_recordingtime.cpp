@@ -1,14 +1,18 @@
 #include "ClipMaker.h"
 #include "DbModel.h"
 #include "GPSModel.h"
+#include "MovieHeaderTime.h"
 #include "RecordingTime.h"
 #include "RecordingTimeReader.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QtEndian>
 
 Q_DECLARE_METATYPE(GPSModel)
+Q_DECLARE_METATYPE(MovieHeaderTime::Result)
 
 namespace {
 
@@ -49,6 +53,61 @@ bool makeClip(const QString &file, const QStringList &metadata)
                             + metadata + QStringList {file});
 }
 
+QByteArray be32(quint32 value)
+{
+    char bytes[4];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 4);
+}
+
+QByteArray be64(quint64 value)
+{
+    char bytes[8];
+    qToBigEndian(value, bytes);
+    return QByteArray(bytes, 8);
+}
+
+QByteArray box(const char *type, const QByteArray &payload)
+{
+    return be32(quint32(8 + payload.size())) + type + payload;
+}
+
+QByteArray largeBox(const char *type, const QByteArray &payload)
+{
+    return be32(1) + type + be64(quint64(16 + payload.size())) + payload;
+}
+
+// A movie header: version 0 with 32-bit times, version 1 with 64-bit ones.
+QByteArray mvhd(int version, qint64 created)
+{
+    QByteArray payload(1, char(version));
+    payload += QByteArray(3, '\0');
+    payload += version == 1 ? be64(quint64(created)) + be64(0) : be32(quint32(created)) + be32(0);
+    payload += be32(1000) + (version == 1 ? be64(0) : be32(0)) + QByteArray(80, '\0');
+    return box("mvhd", payload);
+}
+
+const QByteArray kFtyp = box("ftyp", QByteArray("isom\0\0\x02\0isomiso2mp41", 20));
+
+QString writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(path(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return QString();
+    return file.fileName();
+}
+
+// What libavformat itself reports, through its own command-line prober.
+QString probedTag(const QString &file)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("ffprobe"),
+                {"-v", "quiet", "-show_entries", "format_tags=creation_time", "-of",
+                 "default=noprint_wrappers=1:nokey=1", file});
+    probe.waitForFinished(30000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
 } // namespace
 
 class TestRecordingTime : public QObject
@@ -57,6 +116,8 @@ class TestRecordingTime : public QObject
 private slots:
     void fileName_data();
     void fileName();
+    void containerTagAsLibavformat_data();
+    void containerTagAsLibavformat();
     void creationTag_data();
     void creationTag();
     void gpsFix_data();
@@ -101,6 +162,87 @@ void TestRecordingTime::fileName()
     QFETCH(QString, name);
     QFETCH(QDateTime, expected);
     QCOMPARE(RecordingTime::fromFileName(name), expected);
+}
+
+void TestRecordingTime::containerTagAsLibavformat_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<MovieHeaderTime::Result>("fast");
+    using R = MovieHeaderTime::Result;
+    const auto made = [](const QString &name, const QStringList &options) {
+        return makeClip(path(name), options) ? path(name) : QString();
+    };
+    const QStringList stamp {"-metadata", "creation_time=2024-03-15T17:15:30Z"};
+    QTest::addRow("mp4, movie box last") << made("stamped.mp4", stamp) << R::Found;
+    QTest::addRow("mov") << made("stamped.mov", stamp) << R::Found;
+    QTest::addRow("movie box first")
+        << made("faststart.mp4", stamp + QStringList {"-movflags", "+faststart"}) << R::Found;
+    QTest::addRow("mp4 without a stamp") << made("unstamped.mp4", {}) << R::None;
+    QTest::addRow("transport stream")
+        << made("stamped.ts", stamp + QStringList {"-f", "mpegts"}) << R::Unsure;
+
+    const qint64 mac2024 = 3793893330; // 2024-03-21T17:15:30Z since 1904
+    const QByteArray mdat = box("mdat", QByteArray(64, '\x11'));
+    const auto file = [&](const char *name, const QByteArray &bytes) {
+        return writeFile(QLatin1String(name), bytes);
+    };
+    QTest::addRow("version 0") << file("v0.mp4", kFtyp + mdat + box("moov", mvhd(0, mac2024)))
+                               << R::Found;
+    QTest::addRow("version 0, zero")
+        << file("v0zero.mp4", kFtyp + box("moov", mvhd(0, 0))) << R::None;
+    QTest::addRow("version 0, seconds since 1970")
+        << file("v0unix.mp4", kFtyp + box("moov", mvhd(0, 1710522930))) << R::Found;
+    QTest::addRow("version 1") << file("v1.mp4", kFtyp + box("moov", mvhd(1, mac2024))) << R::Found;
+    QTest::addRow("version 1, negative")
+        << file("v1negative.mp4", kFtyp + box("moov", mvhd(1, -5))) << R::Found;
+    QTest::addRow("version 1, before 1970")
+        << file("v1early.mp4", kFtyp + box("moov", mvhd(1, 1000))) << R::Found;
+    QTest::addRow("version 1, year 11476")
+        << file("v1far.mp4", kFtyp + box("moov", mvhd(1, mac2024 + 300000000000))) << R::Found;
+    QTest::addRow("version 1, beyond microseconds")
+        << file("v1huge.mp4", kFtyp + box("moov", mvhd(1, qint64(1) << 62))) << R::None;
+    QTest::addRow("version 0, largest")
+        << file("v0max.mp4", kFtyp + box("moov", mvhd(0, 0xffffffff))) << R::Found;
+    QTest::addRow("the last header with a time wins")
+        << file("two.mp4", kFtyp + box("moov", mvhd(0, mac2024) + mvhd(0, mac2024 + 60)))
+        << R::Found;
+    QTest::addRow("a later header without a time")
+        << file("twozero.mp4", kFtyp + box("moov", mvhd(0, mac2024) + mvhd(0, 0))) << R::Found;
+    QTest::addRow("64-bit sizes") << file(
+        "large.mp4",
+        kFtyp + largeBox("mdat", QByteArray(32, 'x'))
+            + largeBox("moov", box("trak", QByteArray(40, '\0')) + mvhd(0, mac2024)))
+                                  << R::Found;
+    QTest::addRow("movie box cut short")
+        << file("cut.mp4", kFtyp + box("moov", mvhd(0, mac2024)).left(60)) << R::Unsure;
+    QTest::addRow("no movie header")
+        << file("noheader.mp4", kFtyp + box("moov", box("trak", QByteArray(16, '\0'))))
+        << R::Unsure;
+    QTest::addRow("no movie box") << file("nomoov.mp4", kFtyp + mdat) << R::Unsure;
+    QTest::addRow("header box of 3 bytes")
+        << file("tiny.mp4", kFtyp + box("moov", be32(3) + "mvhd" + mvhd(0, mac2024))) << R::Unsure;
+    QTest::addRow("no file type box first")
+        << file("noftyp.mp4", box("free", {}) + kFtyp + box("moov", mvhd(0, mac2024))) << R::Unsure;
+    QTest::addRow("user data naming its own keys") << file(
+        "keys.mp4",
+        kFtyp
+            + box("moov",
+                  mvhd(0, mac2024) + box("udta", box("meta", box("keys", QByteArray(8, 0))))))
+                                                   << R::Unsure;
+    QTest::addRow("not a video") << file("notes.mov", "just some text, not a container")
+                                 << R::Unsure;
+}
+
+void TestRecordingTime::containerTagAsLibavformat()
+{
+    QFETCH(QString, file);
+    QVERIFY(!file.isEmpty());
+    QFile device(file);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QString tag;
+    QTEST(MovieHeaderTime::read(device, &tag), "fast");
+    // Whichever way it is read, the result is libavformat's.
+    QCOMPARE(RecordingTimeReader::creationTag(file), probedTag(file));
 }
 
 void TestRecordingTime::creationTag_data()
