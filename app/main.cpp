@@ -7,9 +7,11 @@
 #include "ProcessVideoPath.h"
 #include "QBreakpadHandler.h"
 #include "RuntimeFolders.h"
+#include "SingleInstance.h"
 #include "SystemInfoThread.h"
 #include "TestCrash.h"
 #include "VideoPathChooser.h"
+#include "WindowState.h"
 #include "ZemkoResources.h"
 #include "ZemkoView.h"
 
@@ -18,11 +20,8 @@
 #include <QDir>
 #include <QPointer>
 #include <QScreen>
-#include <QSettings>
-#include <QSize>
 #include <QTimer>
 
-#include <memory>
 #include <unistd.h>
 
 int main(int argc, char *argv[])
@@ -46,6 +45,19 @@ int main(int argc, char *argv[])
 
     QCoreApplication::setOrganizationName(QStringLiteral("Zemko"));
     QCoreApplication::setApplicationName(QStringLiteral("ZemkoPlayer"));
+
+    // One window per user: a later start gives its files to the running one.
+    const QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
+    SingleInstance instance;
+    switch (instance.start(arguments)) {
+    case SingleInstance::Role::HandedOver:
+        return 0;
+    case SingleInstance::Role::NotTaken:
+        return 1;
+    case SingleInstance::Role::First:
+    case SingleInstance::Role::Alone:
+        break;
+    }
 
     PowerInhibitor powerInhibitor(QCoreApplication::applicationName());
 
@@ -71,29 +83,30 @@ int main(int argc, char *argv[])
     const QRect screen = QApplication::primaryScreen()->geometry();
     qDebug() << "屏幕大小：" << screen.width() << "*" << screen.height();
 
-    auto settings
-        = std::make_unique<QSettings>(QStringLiteral("ZEMKO"), QStringLiteral("ZemkoPlayer"));
-    QSize size = settings->value(QStringLiteral("mainWindowSize")).toSize();
-    // A missing or damaged value must not give an invisible window.
-    if (!size.isValid() || size.isEmpty())
-        size = QSize(1000, 640);
-
     int result = 0;
     {
         ZemkoView view;
         view.setWindowTitle(QStringLiteral("ZEMKO Player"));
-        view.setGeometry((screen.width() - size.width()) / 2, (screen.height() - size.height()) / 2,
-                         size.width(), size.height());
-        view.show();
-        // "Open with" and the command line add files as the add dialog does.
-        const QStringList files
-            = PlaylistIntake::mediaFiles(VideoPathChooser::withoutOption(app.arguments().mid(1)));
+        WindowState::restore(view);
+        // "Open with", the command line and later starts add files as the
+        // add dialog does.
+        const QStringList files = PlaylistIntake::mediaFiles(arguments);
         if (!files.isEmpty())
             QTimer::singleShot(0, &view, [&view, files] { view.openFiles(files); });
+        QObject::connect(&instance, &SingleInstance::filesReceived, &view,
+                         [&view](const QStringList &paths) {
+                             const QStringList handed = PlaylistIntake::mediaFiles(paths);
+                             if (!handed.isEmpty())
+                                 view.openFiles(handed);
+                             view.setWindowState(view.windowState() & ~Qt::WindowMinimized);
+                             view.show();
+                             view.raise();
+                             view.activateWindow();
+                         });
+        instance.acceptFiles();
         scheduleTestCrashFromEnvironment();
         result = app.exec();
     }
-    settings.reset();
     systemInfo.clear();
     return result;
 }

@@ -3,10 +3,12 @@
 #include <QThread>
 #include <QtGlobal>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,15 +39,15 @@ unsigned long findIn(Display *display, Window window, const QByteArray &title)
 // An Xvfb that resets when its last client leaves refuses connections for a
 // moment, so a test that starts right after another one's player exited
 // tries again before it concludes there is no server.
-Display *openDisplay()
+Display *openDisplay(const QByteArray &name)
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (name.isEmpty() && qEnvironmentVariableIsEmpty("DISPLAY"))
         return nullptr;
     // Windows of other clients come and go while the tree is walked; Xlib's
     // default handler would end the test on the first vanished one.
     XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
     for (int attempt = 0; attempt < 30; ++attempt) {
-        if (Display *display = XOpenDisplay(nullptr))
+        if (Display *display = XOpenDisplay(name.isEmpty() ? nullptr : name.constData()))
             return display;
         QThread::msleep(100);
     }
@@ -54,8 +56,8 @@ Display *openDisplay()
 
 } // namespace
 
-X11Window::X11Window()
-    : m_display(openDisplay())
+X11Window::X11Window(const QString &displayName)
+    : m_display(openDisplay(displayName.toLocal8Bit()))
 {
 }
 
@@ -82,6 +84,29 @@ QRect X11Window::geometry(unsigned long window) const
     Window child = 0;
     XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y, &child);
     return QRect(x, y, attributes.width, attributes.height);
+}
+
+bool X11Window::hasState(unsigned long window, const char *stateName) const
+{
+    if (!m_display)
+        return false;
+    const Atom property = XInternAtom(m_display, "_NET_WM_STATE", False);
+    const Atom wanted = XInternAtom(m_display, stateName, False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(m_display, window, property, 0, 64, False, XA_ATOM, &type, &format,
+                           &count, &after, &data)
+            != Success
+        || !data) {
+        return false;
+    }
+    const auto *atoms = reinterpret_cast<const Atom *>(data);
+    const bool found = format == 32 && std::find(atoms, atoms + count, wanted) != atoms + count;
+    XFree(data);
+    return found;
 }
 
 void X11Window::requestClose(unsigned long window) const

@@ -11,7 +11,8 @@
 class X11Window
 {
 public:
-    X11Window();
+    // displayName: an X display such as ":5"; empty for $DISPLAY.
+    explicit X11Window(const QString &displayName = QString());
     ~X11Window();
     X11Window(const X11Window &) = delete;
     X11Window &operator=(const X11Window &) = delete;
@@ -20,6 +21,9 @@ public:
     // Searches the whole window tree; 0 when no window has that title.
     unsigned long find(const QString &title) const;
     QRect geometry(unsigned long window) const;
+    // Whether the window's _NET_WM_STATE holds the atom, such as
+    // "_NET_WM_STATE_MAXIMIZED_HORZ".
+    bool hasState(unsigned long window, const char *stateName) const;
     // Sends WM_DELETE_WINDOW, as a window manager's close button does.
     void requestClose(unsigned long window) const;
     // What the screen shows inside rect (root coordinates).

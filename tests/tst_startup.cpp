@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #ifndef ZEMKO_PLAYER_PATH
@@ -42,6 +43,8 @@ private slots:
     void windowOpensAndClosesInOrder_data();
     void windowOpensAndClosesInOrder();
     void startsInAHostileEnvironment();
+    void restoresOnASmallerScreen_data();
+    void restoresOnASmallerScreen();
 };
 
 void TestStartup::windowOpensAndClosesInOrder_data()
@@ -50,8 +53,8 @@ void TestStartup::windowOpensAndClosesInOrder_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QRect>("geometry");
     // Centred on the 1920 x 1080 test screen.
-    QTest::addRow("first run") << 1 << QByteArray() << QRect(460, 220, 1080, 680);
-    QTest::addRow("second run appends") << 2 << QByteArray() << QRect(460, 220, 1080, 680);
+    QTest::addRow("first run") << 1 << QByteArray() << QRect(420, 200, 1080, 680);
+    QTest::addRow("second run appends") << 2 << QByteArray() << QRect(420, 200, 1080, 680);
     QTest::addRow("stored size") << 3 << QByteArray("[General]\nmainWindowSize=@Size(1200 800)\n")
                                  << QRect(360, 140, 1200, 800);
     QTest::addRow("garbage settings")
@@ -59,7 +62,11 @@ void TestStartup::windowOpensAndClosesInOrder_data()
         << QByteArray(
                "[General]\nmainWindowSize=banana\nZemkoLanguage=\\x1\\0\nuserSelectMapTyp=-5\n"
                "userSelectSpeedType=@Variant(\\0\\0)\n")
-        << QRect(460, 220, 1080, 680);
+        << QRect(420, 200, 1080, 680);
+    QTest::addRow("stored place") << 5
+                                  << QByteArray("[General]\nmainWindowSize=@Size(900 600)\n"
+                                                "mainWindowPosition=@Point(30 40)\n")
+                                  << QRect(30, 40, 900, 600);
 }
 
 namespace {
@@ -163,6 +170,128 @@ void TestStartup::startsInAHostileEnvironment()
     QVERIFY(!errors.contains(QStringLiteral("日志文件打开失败")));
     QVERIFY(QFile::exists(log));
     QVERIFY(QDir(working).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+namespace {
+
+// An X server of its own with one screen of the given size; stopped with
+// the object.
+class OwnScreen
+{
+public:
+    explicit OwnScreen(const QSize &size)
+    {
+        m_server.start(QStringLiteral("Xvfb"),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!m_server.waitForStarted())
+            return;
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_server.canReadLine() && timer.elapsed() < 10000)
+            m_server.waitForReadyRead(200);
+        const QByteArray number = m_server.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    }
+    ~OwnScreen()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace
+
+void TestStartup::restoresOnASmallerScreen_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("maximised");
+    // Stored on a larger screen, restored on 1280 x 720.
+    QTest::addRow("larger than the screen")
+        << QByteArray("mainWindowSize=@Size(1800 1000)\nmainWindowPosition=@Point(100 50)\n")
+        << QRect(0, 0, 1280, 720) << false;
+    QTest::addRow("on a screen that is gone")
+        << QByteArray("mainWindowSize=@Size(1000 640)\nmainWindowPosition=@Point(2500 300)\n")
+        << QRect(140, 40, 1000, 640) << false;
+    QTest::addRow("half off the screen")
+        << QByteArray("mainWindowSize=@Size(1000 640)\nmainWindowPosition=@Point(900 500)\n")
+        << QRect(280, 80, 1000, 640) << false;
+    QTest::addRow("maximised") << QByteArray(
+        "mainWindowSize=@Size(1000 600)\nmainWindowPosition=@Point(20 30)\n"
+        "mainWindowMaximized=true\n")
+                               << QRect(20, 30, 1000, 600) << true;
+    // The layout's minimum decides; it must leave room on this screen.
+    QTest::addRow("smaller than the minimum")
+        << QByteArray("mainWindowSize=@Size(200 100)\nmainWindowPosition=@Point(0 0)\n") << QRect()
+        << false;
+}
+
+void TestStartup::restoresOnASmallerScreen()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, maximised);
+    const OwnScreen screen(QSize(1280, 720));
+    if (screen.display().isEmpty())
+        QSKIP("Xvfb could not be started");
+    const X11Window x11(screen.display());
+    QVERIFY(x11.isConnected());
+
+    QTemporaryDir home;
+    const QString settingsPath = home.filePath(QStringLiteral("config/ZEMKO/ZemkoPlayer.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(settingsPath).path()));
+    QFile file(settingsPath);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[General]\n" + settings);
+    file.close();
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), screen.display());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+
+    QProcess player;
+    player.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    player.setProcessEnvironment(environment);
+    player.start(QStringLiteral(ZEMKO_PLAYER_PATH), QStringList());
+    QVERIFY(player.waitForStarted());
+    const unsigned long window = waitForWindow(x11, player);
+    QVERIFY2(window, "no window titled ZEMKO Player appeared");
+    QTest::qWait(300);
+    const QRect shown = x11.geometry(window);
+    QVERIFY2(QRect(0, 0, 1280, 720).contains(shown),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(shown.x())
+                            .arg(shown.y())
+                            .arg(shown.width())
+                            .arg(shown.height())));
+    if (geometry.isValid())
+        QCOMPARE(shown, geometry);
+    QCOMPARE(x11.hasState(window, "_NET_WM_STATE_MAXIMIZED_HORZ"), maximised);
+    QCOMPARE(x11.hasState(window, "_NET_WM_STATE_MAXIMIZED_VERT"), maximised);
+
+    // Closing keeps the normal place and the maximised state for next time.
+    x11.requestClose(window);
+    QVERIFY(player.waitForFinished(30000));
+    QCOMPARE(player.exitCode(), 0);
+    const QSettings stored(settingsPath, QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("mainWindowMaximized")).toBool(), maximised);
+    QCOMPARE(QRect(stored.value(QStringLiteral("mainWindowPosition")).toPoint(),
+                   stored.value(QStringLiteral("mainWindowSize")).toSize()),
+             shown);
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestStartup)

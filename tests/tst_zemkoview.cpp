@@ -34,6 +34,7 @@ private slots:
     void cleanup();
 
     void formStartsIdle();
+    void minimumSizeFitsASmallScreen();
     void duplicateRuleAndNotice();
     void openingListedFilesPlaysThem();
     void addDialogRemembersFolder();
@@ -93,7 +94,6 @@ void TestZemkoView::startPlaying(TestWindow &view, const QStringList &files)
 void TestZemkoView::formStartsIdle()
 {
     QCOMPARE(window->windowTitle(), QStringLiteral("ZEMKO Player"));
-    QVERIFY(window->minimumSize() == QSize(1080, 680));
     QCOMPARE(child<QStackedWidget>(*window, "stackedWidget")->currentIndex(), 0);
     for (const char *name : {"cutImage", "ChangeRenderView", "slider", "soundButton", "zoomButton",
                              "playSpeedButton", "previousButton", "previousFrameButton",
@@ -450,6 +450,18 @@ void TestZemkoView::fullScreenAndEscape()
     QCOMPARE(playTool->parentWidget(), messageView);
     // The transport bar and the timeline strip under its slider.
     QCOMPARE(playTool->height(), 75 + TimelineController::stripHeight);
+}
+
+void TestZemkoView::minimumSizeFitsASmallScreen()
+{
+    // A 1280 x 720 screen less a panel and a title bar; the layout, not a
+    // fixed size, decides the minimum.
+    const QSize room(1280, 720 - 40 - 40);
+    const QSize minimum = window->minimumSizeHint().expandedTo(window->minimumSize());
+    QVERIFY2(minimum.width() <= room.width() && minimum.height() <= room.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(minimum.width()).arg(minimum.height())));
+    window->resize(room);
+    QTRY_COMPARE(window->size(), room);
 }
 
 void TestZemkoView::closeStoresSize()

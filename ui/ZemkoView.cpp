@@ -38,6 +38,7 @@
 #include "TrackExportMenu.h"
 #include "VideoMessage.h"
 #include "VideoRender.h"
+#include "WindowState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -428,7 +429,7 @@ void ZemkoView::closeEvent(QCloseEvent *event)
     qDebug().noquote() << "手动关闭播放器";
     openTimeout.stop();
     cleanPlayer();
-    settingsValue(QStringLiteral("mainWindowSize"), size(), true);
+    WindowState::save(*this, isMaximized() || (isFullScreen() && wasMaximized));
     event->accept();
 }
 
