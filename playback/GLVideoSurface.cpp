@@ -1,5 +1,6 @@
 #include "GLVideoSurface.h"
 
+#include "ColourMatrix.h"
 #include "GLSupport.h"
 #include "GPUProgram.h"
 #include "Model.h"
@@ -85,14 +86,10 @@ void GLVideoSurface::initializeGL()
     m_program = std::make_unique<GPUProgram>(
         this, QOpenGLShader::Vertex, QStringLiteral(":/Resources/Video_vertex.glsl"),
         QOpenGLShader::Fragment, QStringLiteral(":/Resources/Video_fragment_YUV.glsl"));
-    m_programFullRange = std::make_unique<GPUProgram>(
-        this, QOpenGLShader::Vertex, QStringLiteral(":/Resources/Video_vertex.glsl"),
-        QOpenGLShader::Fragment, QStringLiteral(":/Resources/Video_fragment_YUVJ.glsl"));
     m_model = std::make_unique<Model>(QStringLiteral(":/Resources/quad.obj"));
     glEnable(GL_DEPTH_TEST);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    if (!checkGLError() || !m_program->isValid() || !m_programFullRange->isValid()
-        || !m_model->isValid())
+    if (!checkGLError() || !m_program->isValid() || !m_model->isValid())
         qDebug().noquote() << "VideoRender: OpenGL initialisation failed, the view stays black";
 }
 
@@ -109,7 +106,6 @@ void GLVideoSurface::releaseGLResources()
     if (m_program)
         m_program->release();
     m_program.reset();
-    m_programFullRange.reset();
     m_model.reset();
 }
 
@@ -155,7 +151,7 @@ void GLVideoSurface::paintGL()
     if (m_picture.planes[0].isEmpty())
         return;
     prepareTextures(m_picture.width, m_picture.height);
-    GPUProgram *program = m_picture.fullRange ? m_programFullRange.get() : m_program.get();
+    GPUProgram *program = m_program.get();
     if (!m_textureY || !m_textureU || !m_textureV || !program || !program->isValid() || !m_model)
         return;
 
@@ -170,6 +166,8 @@ void GLVideoSurface::paintGL()
     m_textureV->update(halfWidth, halfHeight, halfWidth, m_picture.planes[2].constData());
 
     m_model->bind(program);
+    program->program()->setUniformValue(
+        "rgbFromYuv", ColourMatrix::rgbFromYuv(m_picture.matrix, m_picture.fullRange));
     m_model->setTexture("smp1", m_textureY.get());
     m_model->setTexture("smp2", m_textureU.get());
     m_model->setTexture("smp3", m_textureV.get());

@@ -49,8 +49,7 @@ private:
     std::unique_ptr<Texture2D> m_textureY;
     std::unique_ptr<Texture2D> m_textureU;
     std::unique_ptr<Texture2D> m_textureV;
-    std::unique_ptr<GPUProgram> m_program; // limited range
-    std::unique_ptr<GPUProgram> m_programFullRange; // full range
+    std::unique_ptr<GPUProgram> m_program;
     std::unique_ptr<Model> m_model;
     int m_textureWidth = 0;
     int m_textureHeight = 0;

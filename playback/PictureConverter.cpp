@@ -94,16 +94,15 @@ bool PictureConverter::convert(const Picture &picture)
         return false;
 
     const QRect crop = sourceCrop(viewport, visible, QSize(picture.width, picture.height));
-    const Key key {crop.size(), visible.size(), picture.fullRange};
+    const Key key {crop.size(), visible.size(), picture.fullRange, picture.matrix};
     if (!m_scaler || !(key == m_scalerKey)) {
         m_scaler.reset(sws_getContext(crop.width(), crop.height(), AV_PIX_FMT_YUV420P,
                                       visible.width(), visible.height(), AV_PIX_FMT_BGRA,
                                       SWS_BILINEAR, nullptr, nullptr, nullptr));
         if (!m_scaler)
             return false;
-        // The GL shaders' BT.601 matrix: libvlc 3 does not tell which matrix
-        // a stream declares, and both paths show the same colours.
-        const int *coefficients = sws_getCoefficients(SWS_CS_ITU601);
+        const int *coefficients
+            = sws_getCoefficients(ColourMatrix::swscaleColourSpace(picture.matrix));
         sws_setColorspaceDetails(m_scaler.get(), coefficients, picture.fullRange ? 1 : 0,
                                  coefficients, 1, 0, 1 << 16, 1 << 16);
         m_scalerKey = key;

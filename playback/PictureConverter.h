@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColourMatrix.h"
+
 #include <QImage>
 #include <QMutex>
 #include <QRect>
@@ -29,6 +31,7 @@ public:
         int width = 0;
         int height = 0;
         bool fullRange = false;
+        ColourMatrix::Standard matrix = ColourMatrix::Bt601;
     };
 
     PictureConverter();
@@ -67,10 +70,11 @@ private:
         QSize source;
         QSize destination;
         bool fullRange = false;
+        ColourMatrix::Standard matrix = ColourMatrix::Bt601;
         bool operator==(const Key &other) const
         {
             return source == other.source && destination == other.destination
-                && fullRange == other.fullRange;
+                && fullRange == other.fullRange && matrix == other.matrix;
         }
     };
 

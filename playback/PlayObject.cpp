@@ -1,5 +1,6 @@
 #include "PlayObject.h"
 
+#include "AvInput.h"
 #include "PictureConverter.h"
 
 #include <QDateTime>
@@ -9,6 +10,11 @@
 #include <QMutexLocker>
 
 #include <vlc/vlc.h>
+
+extern "C" {
+#include <libavformat/avformat.h>
+#include <libavutil/pixdesc.h>
+}
 
 #include <algorithm>
 #include <chrono>
@@ -45,6 +51,19 @@ const char *hardwareDecodingOption()
 PlayObject *self(void *opaque)
 {
     return static_cast<PlayObject *>(opaque);
+}
+
+// The matrix the file's first video stream declares (AVColorSpace):
+// libvlc 3 tells no colour space to a program that takes the pictures.
+int declaredColourSpace(const QString &path)
+{
+    const AvInput input = openAvInput(path, AvReading::StreamParameters);
+    if (!input)
+        return AVCOL_SPC_UNSPECIFIED;
+    const int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    if (stream < 0)
+        return AVCOL_SPC_UNSPECIFIED;
+    return input->streams[stream]->codecpar->color_space;
 }
 
 QString vlcError()
@@ -163,6 +182,10 @@ void PlayObject::setIdle(bool idle)
 void PlayObject::setMedia(const QString &path)
 {
     m_mediaPath = path;
+    {
+        QMutexLocker locker(&m_frameMutex);
+        m_openedPath = path;
+    }
     if (!m_player) {
         qDebug().noquote() << "setMedia without a player:" << path;
         return;
@@ -449,6 +472,16 @@ unsigned PlayObject::negotiateFormat(char *chroma, unsigned *width, unsigned *he
         return 0;
     qDebug().noquote() << "ddddddddddddddddddfff::" << visibleHeight;
 
+    QString path;
+    {
+        QMutexLocker locker(&m_frameMutex);
+        path = m_openedPath;
+    }
+    const int declared = declaredColourSpace(path);
+    const ColourMatrix::Standard matrix = ColourMatrix::choose(declared, int(visibleHeight));
+    qDebug().noquote() << "colour matrix" << ColourMatrix::name(matrix) << "(declared"
+                       << av_color_space_name(AVColorSpace(declared)) << ")";
+
     {
         QMutexLocker locker(&m_frameMutex);
         m_planes[0].resize(int(visibleWidth * visibleHeight));
@@ -457,6 +490,7 @@ unsigned PlayObject::negotiateFormat(char *chroma, unsigned *width, unsigned *he
         m_videoWidth = int(visibleWidth);
         m_videoHeight = int(visibleHeight);
         m_fullRange = fullRange;
+        m_matrix = matrix;
     }
 
     // The chroma is answered as proposed: answering "J420" for an "I420"
@@ -536,6 +570,7 @@ void PlayObject::deliverFrame(void *frame)
         picture.width = m_videoWidth;
         picture.height = m_videoHeight;
         picture.fullRange = m_fullRange;
+        picture.matrix = m_matrix;
         if (m_converter->convert(picture))
             emit pictureConverted(picture.width, picture.height);
         else
@@ -553,6 +588,7 @@ void PlayObject::deliverFrame(void *frame)
     data.width = m_videoWidth;
     data.height = m_videoHeight;
     data.fullRange = m_fullRange;
+    data.matrix = m_matrix;
     data.lease = std::shared_ptr<void>(
         nullptr, [inUse = set->inUse](void *) { inUse->store(false, std::memory_order_release); });
     emit updateTexture2D(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColourMatrix.h"
 #include "PlayObjectState.h"
 #include "VideoDataPSL.h"
 
@@ -154,6 +155,10 @@ private:
     std::atomic<int> m_videoWidth {0};
     std::atomic<int> m_videoHeight {0};
     std::atomic<bool> m_fullRange {false};
+    std::atomic<ColourMatrix::Standard> m_matrix {ColourMatrix::Bt601};
+    // The file of the media set last, for the video thread's probe of its
+    // colour matrix; under the frame mutex.
+    QString m_openedPath;
     // The size the store or the probe announced, for media where libvlc
     // cannot tell the visible size (MPEG-TS).
     std::atomic<int> m_knownWidth {0};

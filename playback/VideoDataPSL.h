@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ColourMatrix.h"
+
 #include <QByteArray>
 #include <QMetaType>
 
@@ -16,6 +18,7 @@ struct VideoDataPSL
     // Full-range ("J420") pictures need other conversion coefficients than
     // limited-range ("I420") ones.
     bool fullRange = false;
+    ColourMatrix::Standard matrix = ColourMatrix::Bt601;
     // Held by every copy: when the last one goes, the channel may decode into
     // these planes again. Whoever keeps the planes keeps the frame (or at
     // least this), or the channel has to copy into new buffers.

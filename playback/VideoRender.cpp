@@ -127,6 +127,7 @@ void VideoRender::updateTexture2D(VideoDataPSL frame)
         picture.width = m_defaultWidth;
         picture.height = m_defaultHeight;
         picture.fullRange = frame.fullRange;
+        picture.matrix = frame.matrix;
         if (m_converter->convert(picture))
             ++m_statistics.taken;
     } else if (m_frameConsumed) {

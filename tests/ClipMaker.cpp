@@ -25,7 +25,8 @@ bool runFfmpeg(const QStringList &arguments)
 }
 
 bool makeQuadrantClip(const QString &path, const QSize &size, const std::array<Yuv, 4> &quadrants,
-                      bool fullRange, const QString &format, int frames, int fps)
+                      bool fullRange, const QString &format, int frames, int fps,
+                      const QString &colourSpace)
 {
     const int width = size.width();
     const int height = size.height();
@@ -57,12 +58,19 @@ bool makeQuadrantClip(const QString &path, const QSize &size, const std::array<Y
     raw.close();
 
     const QString pixelFormat = fullRange ? QStringLiteral("yuvj420p") : QStringLiteral("yuv420p");
-    const bool made = runFfmpeg(
-        {QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"), pixelFormat,
-         QStringLiteral("-s"), QStringLiteral("%1x%2").arg(width).arg(height), QStringLiteral("-r"),
-         QString::number(fps), QStringLiteral("-i"), rawPath, QStringLiteral("-c:v"),
-         QStringLiteral("libx264"), QStringLiteral("-qp"), QStringLiteral("0"),
-         QStringLiteral("-pix_fmt"), pixelFormat, QStringLiteral("-f"), format, path});
+    QStringList arguments {
+        QStringLiteral("-f"),       QStringLiteral("rawvideo"),
+        QStringLiteral("-pix_fmt"), pixelFormat,
+        QStringLiteral("-s"),       QStringLiteral("%1x%2").arg(width).arg(height),
+        QStringLiteral("-r"),       QString::number(fps),
+        QStringLiteral("-i"),       rawPath,
+        QStringLiteral("-c:v"),     QStringLiteral("libx264"),
+        QStringLiteral("-qp"),      QStringLiteral("0"),
+        QStringLiteral("-pix_fmt"), pixelFormat};
+    if (!colourSpace.isEmpty())
+        arguments << QStringLiteral("-colorspace") << colourSpace;
+    arguments << QStringLiteral("-f") << format << path;
+    const bool made = runFfmpeg(arguments);
     QFile::remove(rawPath);
     return made;
 }

@@ -23,9 +23,12 @@ bool runFfmpeg(const QStringList &arguments);
 // An H.264 clip, losslessly coded, whose every frame shows four quadrants:
 // top-left, top-right, bottom-left, bottom-right. fullRange marks and codes
 // the picture as full range ("yuvj420p"). format is an ffmpeg muxer ("mp4",
-// "mpegts").
+// "mpegts"). colourSpace, when given, is the matrix the stream declares
+// (ffmpeg's -colorspace: "bt709", "smpte170m", ...); the samples are written
+// as given either way.
 bool makeQuadrantClip(const QString &path, const QSize &size, const std::array<Yuv, 4> &quadrants,
-                      bool fullRange, const QString &format, int frames = 10, int fps = 10);
+                      bool fullRange, const QString &format, int frames = 10, int fps = 10,
+                      const QString &colourSpace = QString());
 
 // A moving test picture with a tone, for playback behaviour.
 bool makeTestClip(const QString &path, const QSize &size, double seconds,

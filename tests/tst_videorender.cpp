@@ -1,4 +1,5 @@
 #include "ClipMaker.h"
+#include "ColourMatrix.h"
 #include "PlayObject.h"
 #include "TestEnvironment.h"
 #include "VideoPathChooser.h"
@@ -18,15 +19,28 @@
 using zemko::Yuv;
 
 Q_DECLARE_METATYPE(VideoPath)
+Q_DECLARE_METATYPE(ColourMatrix::Standard)
 
 namespace {
 
-QColor expectedColour(const Yuv &yuv, bool fullRange)
+// The published conversions (ITU-R BT.601 and BT.709, 8 bits).
+QColor expectedColour(const Yuv &yuv, bool fullRange,
+                      ColourMatrix::Standard matrix = ColourMatrix::Bt601)
 {
     const double u = yuv.u - 128.0;
     const double v = yuv.v - 128.0;
     double r, g, b;
-    if (fullRange) {
+    if (matrix == ColourMatrix::Bt709 && fullRange) {
+        const double y = yuv.y;
+        r = y + 1.5748 * v;
+        g = y - 0.187324 * u - 0.468124 * v;
+        b = y + 1.8556 * u;
+    } else if (matrix == ColourMatrix::Bt709) {
+        const double y = 1.164383 * (yuv.y - 16.0);
+        r = y + 1.792741 * v;
+        g = y - 0.213249 * u - 0.532909 * v;
+        b = y + 2.112402 * u;
+    } else if (fullRange) {
         const double y = yuv.y;
         r = y + 1.402 * v;
         g = y - 0.344136 * u - 0.714136 * v;
@@ -227,6 +241,9 @@ void TestVideoRender::showsDecodedColours_data()
     QTest::addColumn<bool>("fullRange");
     QTest::addColumn<QString>("format");
     QTest::addColumn<QSize>("announced");
+    // The matrix the stream declares (empty: none) and the one to show.
+    QTest::addColumn<QString>("declared");
+    QTest::addColumn<ColourMatrix::Standard>("matrix");
 
     const QSize small(320, 180);
     for (VideoPath path : kPaths) {
@@ -234,15 +251,26 @@ void TestVideoRender::showsDecodedColours_data()
         const auto row = [&](const char *name) -> QTestData & {
             return QTest::addRow("%s: %s", tag.constData(), name) << path;
         };
-        row("limited range") << small << false << "mp4" << small;
-        row("full range") << small << true << "mp4" << small;
+        const auto bt601 = ColourMatrix::Bt601;
+        const auto bt709 = ColourMatrix::Bt709;
+        const QSize hd(1280, 720);
+        row("limited range") << small << false << "mp4" << small << "" << bt601;
+        row("full range") << small << true << "mp4" << small << "" << bt601;
         // 1366 / 2 = 683: neither the luma nor the chroma rows are 4-byte
-        // multiples.
-        row("chroma 683 wide") << QSize(1366, 768) << false << "mp4" << QSize(1366, 768);
-        row("full range 683") << QSize(1366, 768) << true << "mp4" << QSize(1366, 768);
-        row("ts, size from the store") << small << false << "mpegts" << small;
-        row("probe found no size") << small << false << "mp4" << QSize();
-        row("stale record size") << small << true << "mp4" << QSize(1920, 1080);
+        // multiples. 768 lines without a declared matrix: HD, BT.709.
+        row("chroma 683 wide") << QSize(1366, 768) << false << "mp4" << QSize(1366, 768) << ""
+                               << bt709;
+        row("full range 683") << QSize(1366, 768) << true << "mp4" << QSize(1366, 768) << ""
+                              << bt709;
+        row("ts, size from the store") << small << false << "mpegts" << small << "" << bt601;
+        row("probe found no size") << small << false << "mp4" << QSize() << "" << bt601;
+        row("stale record size") << small << true << "mp4" << QSize(1920, 1080) << "" << bt601;
+        row("BT.709 declared") << small << false << "mp4" << small << "bt709" << bt709;
+        row("BT.709 declared, full range") << small << true << "mp4" << small << "bt709" << bt709;
+        row("BT.709 declared, ts") << small << false << "mpegts" << small << "bt709" << bt709;
+        row("BT.601 declared, HD") << hd << false << "mp4" << hd << "smpte170m" << bt601;
+        row("BT.601 declared as BT.470BG, HD") << hd << true << "mp4" << hd << "bt470bg" << bt601;
+        row("HD, nothing declared") << hd << false << "mp4" << hd << "" << bt709;
     }
 }
 
@@ -253,12 +281,14 @@ void TestVideoRender::showsDecodedColours()
     QFETCH(bool, fullRange);
     QFETCH(QString, format);
     QFETCH(QSize, announced);
+    QFETCH(QString, declared);
+    QFETCH(ColourMatrix::Standard, matrix);
 
     const std::array<Yuv, 4> &fields = fullRange ? kFullFields : kLimitedFields;
     const QString clip = m_dir.filePath(QStringLiteral("%1.%2").arg(
         QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 1), format));
     if (!QFile::exists(clip))
-        QVERIFY(zemko::makeQuadrantClip(clip, size, fields, fullRange, format, 20));
+        QVERIFY(zemko::makeQuadrantClip(clip, size, fields, fullRange, format, 20, 10, declared));
 
     VideoRender view(nullptr, path);
     view.resize(size / (size.width() > 800 ? 2 : 1));
@@ -285,7 +315,7 @@ void TestVideoRender::showsDecodedColours()
     for (const auto &point : points) {
         const QColor actual
             = image.pixelColor(int(point.x * image.width()), int(point.y * image.height()));
-        const QColor expected = expectedColour(fields[size_t(point.field)], fullRange);
+        const QColor expected = expectedColour(fields[size_t(point.field)], fullRange, matrix);
         QVERIFY2(near(actual, expected, 5),
                  qPrintable(QStringLiteral("at (%1, %2): %3, expected %4")
                                 .arg(point.x)

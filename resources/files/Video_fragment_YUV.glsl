@@ -1,21 +1,19 @@
-// Limited-range ("I420") YUV 4:2:0 to RGB, ITU-R BT.601.
+// YUV 4:2:0 to RGB: the matrix holds the stream's range (full "J420" or
+// limited "I420") and its BT.601 or BT.709 coefficients.
 varying vec3 m_color;
 varying vec2 m_texcoord;
 uniform sampler2D smp1;
 uniform sampler2D smp2;
 uniform sampler2D smp3;
+uniform mat4 rgbFromYuv;
 
 void main()
 {
-    vec3 yuv;
+    vec4 yuv;
     yuv.x = texture2D(smp1, m_texcoord).r;
     yuv.y = texture2D(smp2, m_texcoord).r;
     yuv.z = texture2D(smp3, m_texcoord).r;
-    yuv += vec3(-0.0627451017, -0.501960814, -0.501960814);
-    vec3 rgb;
-    rgb.r = 1.1644 * yuv.x + 1.596 * yuv.z;
-    rgb.g = 1.1644 * yuv.x - 0.3918 * yuv.y - 0.813 * yuv.z;
-    rgb.b = 1.1644 * yuv.x + 2.0172 * yuv.y;
+    yuv.w = 1.0;
     // The tiny colour term keeps the "color" attribute in the linked program.
-    gl_FragColor = vec4(rgb, 1.0) + vec4(m_color, 1.0) * 0.0001;
+    gl_FragColor = vec4((rgbFromYuv * yuv).rgb, 1.0) + vec4(m_color, 1.0) * 0.0001;
 }
