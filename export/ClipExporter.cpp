@@ -107,9 +107,7 @@ void ClipExporter::processFinished(int exitCode, QProcess::ExitStatus status)
     if (m_cancelled)
         return fail(QString());
     if (status != QProcess::NormalExit || exitCode != 0) {
-        const QString message = QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
-        return fail(message.isEmpty() ? QStringLiteral("ffmpeg failed (%1)").arg(exitCode)
-                                      : message.section(QLatin1Char('\n'), -1));
+        return fail(reason(QString::fromLocal8Bit(m_process.readAllStandardError()), exitCode));
     }
     // rename() replaces an earlier file in one step: the target is either
     // the old file or the whole new clip.
@@ -122,6 +120,22 @@ void ClipExporter::processFinished(int exitCode, QProcess::ExitStatus status)
     m_temporary.reset();
     emit progress(100);
     emit finished(true, QString());
+}
+
+QString ClipExporter::reason(const QString &errorOutput, int exitCode)
+{
+    // ffmpeg ends with a summary ("Conversion failed!", "Error initializing
+    // output stream 0:0 --"); the line before names the cause after a colon
+    // ("...: No space left on device").
+    const QStringList lines = errorOutput.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        const QString text = line->trimmed();
+        const int colon = text.lastIndexOf(QLatin1String(": "));
+        if (colon > 0 && colon + 2 < text.size())
+            return text;
+    }
+    return lines.isEmpty() ? QStringLiteral("ffmpeg failed (%1)").arg(exitCode)
+                           : lines.last().trimmed();
 }
 
 void ClipExporter::fail(const QString &error)

@@ -30,6 +30,8 @@ public:
                qint64 durationMs, QString *error);
     void cancel();
     bool isRunning() const;
+    // The line of ffmpeg's error output that says why it failed.
+    static QString reason(const QString &errorOutput, int exitCode);
 
 signals:
     // 0 to 100.

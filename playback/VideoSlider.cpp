@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyleOptionSlider>
 
+#include <utility>
+
 VideoSlider::VideoSlider(QWidget *parent)
     : QSlider(parent)
 {
@@ -39,17 +41,41 @@ void VideoSlider::setMarks(const QVector<int> &values)
     update();
 }
 
+void VideoSlider::setClipPoints(int in, int out)
+{
+    m_in = in;
+    m_out = out;
+    update();
+}
+
+int VideoSlider::xOf(int value) const
+{
+    // Placed as a click there would land, so a mark and its time agree.
+    return int(double(value - minimum()) * width() / (maximum() - minimum()));
+}
+
 void VideoSlider::paintEvent(QPaintEvent *event)
 {
     QSlider::paintEvent(event);
-    if (m_marks.isEmpty() || maximum() <= minimum())
+    if (maximum() <= minimum() || (m_marks.isEmpty() && m_in < 0 && m_out < 0))
         return;
-    // Placed as a click there would land, so a tick and its time agree.
     QPainter painter(this);
-    const int span = maximum() - minimum();
     const int top = height() / 2 - 6;
-    for (int value : qAsConst(m_marks)) {
-        const int x = int(double(value - minimum()) * width() / span);
-        painter.fillRect(x - 1, top, 2, 12, QColor(0x00, 0xe5, 0xff));
+    if (m_in >= 0 || m_out >= 0) {
+        const int left = xOf(m_in >= 0 ? m_in : minimum());
+        const int right = xOf(m_out >= 0 ? m_out : maximum());
+        const QColor clip(0xff, 0xc1, 0x07);
+        painter.fillRect(QRect(left, top + 3, right - left, 6), QColor(0xff, 0xc1, 0x07, 90));
+        // Brackets open towards the span.
+        for (const auto &[value, inward] : {std::pair {m_in, 1}, std::pair {m_out, -1}}) {
+            if (value < 0)
+                continue;
+            const int x = xOf(value);
+            painter.fillRect(x - 1, top - 1, 2, 14, clip);
+            painter.fillRect(inward > 0 ? x : x - 4, top - 1, 4, 2, clip);
+            painter.fillRect(inward > 0 ? x : x - 4, top + 11, 4, 2, clip);
+        }
     }
+    for (int value : qAsConst(m_marks))
+        painter.fillRect(xOf(value) - 1, top, 2, 12, QColor(0x00, 0xe5, 0xff));
 }

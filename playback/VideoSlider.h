@@ -12,6 +12,9 @@ public:
 
     // Values drawn as small ticks over the groove (the recording's events).
     void setMarks(const QVector<int> &values);
+    // A clip's in and out points (-1: not set), drawn as brackets with the
+    // span between them shaded.
+    void setClipPoints(int in, int out);
 
 signals:
     void pslsliderPressed();
@@ -23,5 +26,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    int xOf(int value) const;
+
     QVector<int> m_marks;
+    int m_in = -1;
+    int m_out = -1;
 };

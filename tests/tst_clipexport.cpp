@@ -83,6 +83,8 @@ private slots:
     void faultsLeaveNothing();
     void cancelLeavesNothing();
     void trackOfTheClip();
+    void failureReason_data();
+    void failureReason();
 
 private:
     QTemporaryDir m_dir;
@@ -250,6 +252,30 @@ void TestClipExport::trackOfTheClip()
     QCOMPARE(seconds, (QVector<int> {0, 1, 2, 3, 4}));
     QCOMPARE(clip.events.size(), 1);
     QCOMPARE(clip.events.first().second, 2);
+}
+
+void TestClipExport::failureReason_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("reason");
+    QTest::addRow("the cause before ffmpeg's summary")
+        << "Could not write header for output file #0 (incorrect codec parameters ?): No space "
+           "left on device\nError initializing output stream 0:0 -- \n"
+        << "Could not write header for output file #0 (incorrect codec parameters ?): No space "
+           "left on device";
+    QTest::addRow("one line") << "/in.mp4: Invalid data found when processing input\n"
+                              << "/in.mp4: Invalid data found when processing input";
+    QTest::addRow("no cause named") << "Conversion failed!\n"
+                                    << "Conversion failed!";
+    QTest::addRow("nothing said") << ""
+                                  << "ffmpeg failed (1)";
+}
+
+void TestClipExport::failureReason()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, reason);
+    QCOMPARE(ClipExporter::reason(output, 1), reason);
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestClipExport)

@@ -127,6 +127,10 @@ void TestPlayerKeys::keysReachTheWindowNotTextFields_data()
     QTest::addRow("PgDown") << int(Qt::Key_PageDown) << none << PlayerKeys::NextRecording << false;
     QTest::addRow("Home") << int(Qt::Key_Home) << none << PlayerKeys::ToStart << true;
     QTest::addRow("End") << int(Qt::Key_End) << none << PlayerKeys::ToEnd << true;
+    QTest::addRow("I") << int(Qt::Key_I) << none << PlayerKeys::SetClipIn << true;
+    QTest::addRow("O") << int(Qt::Key_O) << none << PlayerKeys::SetClipOut << true;
+    QTest::addRow("Ctrl+Shift+X") << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                  << PlayerKeys::ClearClipPoints << false;
 }
 
 // Each key, pressed on the window, on a child and in a text field, where the

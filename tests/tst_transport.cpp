@@ -6,6 +6,7 @@
 #include "VideoVerticalSlider.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -63,6 +64,8 @@ private slots:
     void childrenGetInterfaceFont();
     void seekSliderJumpsToClick_data();
     void seekSliderJumpsToClick();
+    void clipPointsOnTheSlider_data();
+    void clipPointsOnTheSlider();
     void verticalSliderJumpsToClick_data();
     void verticalSliderJumpsToClick();
     void wheelChangesNothing();
@@ -232,6 +235,43 @@ void TestTransport::seekSliderJumpsToClick()
     // The standard press handling afterwards must not page the value away.
     QCOMPARE(slider.value(), expected);
     QCOMPARE(order, (QStringList {"pressed", "released"}));
+}
+
+void TestTransport::clipPointsOnTheSlider_data()
+{
+    QTest::addColumn<int>("in");
+    QTest::addColumn<int>("out");
+    QTest::addColumn<QVector<int>>("shaded"); // x inside the span
+    QTest::addColumn<QVector<int>>("plain"); // x outside it
+    QTest::addRow("both") << 2000 << 6000 << QVector<int> {100, 200} << QVector<int> {40, 320};
+    QTest::addRow("in alone runs to the end")
+        << 5000 << -1 << QVector<int> {250, 390} << QVector<int> {100};
+    QTest::addRow("out alone runs from the start")
+        << -1 << 2500 << QVector<int> {10, 80} << QVector<int> {200};
+    QTest::addRow("none") << -1 << -1 << QVector<int> {} << QVector<int> {10, 200, 390};
+}
+
+// The span between the points is shaded along the groove; the rest of the
+// slider is drawn as without points.
+void TestTransport::clipPointsOnTheSlider()
+{
+    QFETCH(int, in);
+    QFETCH(int, out);
+    QFETCH(QVector<int>, shaded);
+    QFETCH(QVector<int>, plain);
+    VideoSlider slider;
+    slider.setOrientation(Qt::Horizontal);
+    slider.setRange(0, 10000);
+    slider.setValue(10000);
+    slider.resize(400, 20);
+    const QImage before = slider.grab().toImage();
+    slider.setClipPoints(in, out);
+    const QImage after = slider.grab().toImage();
+    const int y = 20 / 2 - 6 + 3 + 3;
+    for (int x : shaded)
+        QVERIFY2(after.pixelColor(x, y) != before.pixelColor(x, y), qPrintable(QString::number(x)));
+    for (int x : plain)
+        QCOMPARE(after.pixelColor(x, y), before.pixelColor(x, y));
 }
 
 void TestTransport::verticalSliderJumpsToClick_data()

@@ -25,6 +25,9 @@ const QList<PlayerKeys::Binding> &PlayerKeys::bindings()
         {QKeySequence(Qt::Key_PageDown), NextRecording},
         {QKeySequence(Qt::Key_Home), ToStart},
         {QKeySequence(Qt::Key_End), ToEnd},
+        {QKeySequence(Qt::Key_I), SetClipIn},
+        {QKeySequence(Qt::Key_O), SetClipOut},
+        {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_X), ClearClipPoints},
     };
     return table;
 }
@@ -106,8 +109,10 @@ PlayerKeys::PlayerKeys(QWidget *window)
         shortcut->setContext(Qt::WindowShortcut);
         const Action action = binding.action;
         connect(shortcut, &QShortcut::activated, this, [this, action] { emit triggered(action); });
-        // Held keys repeat seeks and volume steps, not full screen or mute.
-        shortcut->setAutoRepeat(action != ToggleFullScreen && action != ToggleMute);
+        // Held keys repeat seeks and volume steps, not toggles or points.
+        const bool once = action == ToggleFullScreen || action == ToggleMute || action == SetClipIn
+            || action == SetClipOut || action == ClearClipPoints;
+        shortcut->setAutoRepeat(!once);
     }
 }
 

@@ -30,7 +30,10 @@ public:
         PreviousRecording,
         NextRecording,
         ToStart,
-        ToEnd
+        ToEnd,
+        SetClipIn,
+        SetClipOut,
+        ClearClipPoints
     };
     Q_ENUM(Action)
 

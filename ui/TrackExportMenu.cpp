@@ -1,6 +1,7 @@
 #include "TrackExportMenu.h"
 
 #include "AppManager.h"
+#include "PlayerKeys.h"
 #include "SettingsValue.h"
 #include "TrackExporter.h"
 #include "TrackExtractor.h"
@@ -90,8 +91,13 @@ QMenu *TrackExportMenu::menu() const
 void TrackExportMenu::retranslate()
 {
     m_button->setText(tr("Export"));
-    m_button->setToolTip(tr("Export the track of the playing recording"));
-    m_button->setAccessibleName(m_button->toolTip());
+    const QString what = tr("Export the track or a clip of the playing recording");
+    m_button->setAccessibleName(what);
+    // The keys that set the clip's span.
+    m_button->setToolTip(PlayerKeys::withKeys(what,
+                                              PlayerKeys::keyText(PlayerKeys::SetClipIn)
+                                                  + QStringLiteral(", ")
+                                                  + PlayerKeys::keyText(PlayerKeys::SetClipOut)));
     for (QAction *action : qAsConst(m_formatActions))
         action->setText(tr("Track as %1…")
                             .arg(TrackExporter::suffix(

@@ -6,6 +6,7 @@
 #include "AppManager.h"
 #include "ApplyFontToChildren.h"
 #include "ChannelFollower.h"
+#include "ClipExportController.h"
 #include "CopyProgress.h"
 #include "CustomListView.h"
 #include "CustomView.h"
@@ -257,10 +258,26 @@ void ZemkoView::createTimeline()
     exportButton->setFocusPolicy(Qt::NoFocus);
     ui->horizontalLayout_2->insertWidget(ui->horizontalLayout_2->indexOf(ui->ChangeRenderView) + 1,
                                          exportButton);
-    trackExport = new TrackExportMenu(
-        exportButton,
-        [this](const QString &title, const QString &text) { showHint(title, text, 1, QString()); },
-        this);
+    const auto notify = [this](const QString &title, const QString &text) {
+        showHint(title, text, 1, QString());
+    };
+    trackExport = new TrackExportMenu(exportButton, notify, this);
+    // The playing channel files, the one in the main view first.
+    const auto channels = [this] {
+        QStringList paths;
+        const QWidget *main = ui->RenderView->views().first();
+        for (int i = 0; i < channelCount && i < players.size(); ++i) {
+            const QString path = players.at(i)->mediaPath();
+            if (ui->RenderView->channelView(i) == main)
+                paths.prepend(path);
+            else
+                paths.append(path);
+        }
+        return paths;
+    };
+    clipExport = new ClipExportController(trackExport->menu(), channels, notify, this);
+    connect(clipExport, &ClipExportController::pointsChanged, ui->slider,
+            [this](qint64 in, qint64 out) { ui->slider->setClipPoints(int(in), int(out)); });
 }
 
 void ZemkoView::createWebView()
@@ -660,6 +677,7 @@ void ZemkoView::stopForRemoval()
     mapBridge->clearRecord();
     timeline->clear();
     trackExport->setRecording(QString(), nullptr);
+    clipExport->setRecording(QString(), nullptr, 0);
     setClearShowTime();
 }
 
@@ -886,6 +904,7 @@ void ZemkoView::durationChangedSlots(qint64 duration)
     fileModel->refreshEventPeak(currentPath);
     timeline->setRecord(mapBridge->record(), duration);
     trackExport->setRecording(currentPath, mapBridge->record());
+    clipExport->setRecording(currentPath, mapBridge->record(), duration);
     on_splitter_splitterMoved(splitterPos, 1);
 }
 
@@ -1270,7 +1289,8 @@ void ZemkoView::showKeysInToolTips()
     ui->slider->setToolTip(PlayerKeys::withKeys(
         PlayerKeys::richToolTip(tr("跳转")),
         keys({PlayerKeys::SeekBack, PlayerKeys::SeekForward, PlayerKeys::SeekBackLong,
-              PlayerKeys::SeekForwardLong, PlayerKeys::ToStart, PlayerKeys::ToEnd})));
+              PlayerKeys::SeekForwardLong, PlayerKeys::ToStart, PlayerKeys::ToEnd,
+              PlayerKeys::SetClipIn, PlayerKeys::SetClipOut, PlayerKeys::ClearClipPoints})));
 }
 
 void ZemkoView::keyAction(PlayerKeys::Action action)
@@ -1300,6 +1320,15 @@ void ZemkoView::keyAction(PlayerKeys::Action action)
         break;
     case PlayerKeys::NextRecording:
         on_nextButton_clicked();
+        break;
+    case PlayerKeys::SetClipIn:
+        clipExport->setInPoint(ui->slider->value());
+        break;
+    case PlayerKeys::SetClipOut:
+        clipExport->setOutPoint(ui->slider->value());
+        break;
+    case PlayerKeys::ClearClipPoints:
+        clipExport->clearPoints();
         break;
     default: {
         const qint64 target = PlayerKeys::seekTarget(action, ui->slider->value(), durationMs);

@@ -24,6 +24,7 @@ class PlayObject;
 class QWebEngineView;
 class RoundedDialog;
 class StoreFaultHandler;
+class ClipExportController;
 class TimelineController;
 class TrackExportMenu;
 
@@ -180,6 +181,8 @@ private:
     TimelineController *timeline = nullptr;
     // The "Export" button's menu of track formats; a child QObject.
     TrackExportMenu *trackExport = nullptr;
+    // In and out points and the clip entries of that menu; a child QObject.
+    ClipExportController *clipExport = nullptr;
     // The user holds the seek slider (also after a click on its groove).
     bool sliderHeld = false;
     // Channel 0 has neither shown a picture nor failed since the last

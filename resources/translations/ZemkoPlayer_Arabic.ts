@@ -646,12 +646,12 @@
         <translation>تصدير</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>تصدير مسار التسجيل قيد التشغيل</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>المسار بصيغة %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>تصدير مسار التسجيل قيد التشغيل أو مقطع منه</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>حدث خطأ في قاعدة البيانات</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>مقطع من هذه القناة (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>مقطع من كل القنوات جنبًا إلى جنب (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>مسح نقطتي البداية والنهاية</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>يجري تصدير مقطع.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>يقصّ عند الإطارات المفتاحية دون إعادة ترميز؛ ويُحفظ مساره بجانبه بصيغة GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>يعيد ترميز الجزء من كل قناة قيد التشغيل في صورة واحدة.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>عيّن أولًا نقطة بداية (%1) أو نقطة نهاية (%2) على شريط التمرير.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>تصدير مقطع</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>التسجيل %1 لم يعد موجودًا، لذا لم يُنشأ أي مقطع.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>يتطلب تصدير المقاطع برنامج ffmpeg، ولم يُعثر عليه. ثبّت ffmpeg وحاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>المجلد %1 غير موجود.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>لا يمكن للمقطع أن يحل محل التسجيل الذي قُصّ منه.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>تعذّرت الكتابة في المجلد %1 (%2). اختر مجلدًا آخر.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>جارٍ تصدير المقطع…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>لا توجد مساحة كافية في %1 للمقطع.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>تعذّر تصدير المقطع: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>حُفظ المقطع، لكن تعذّر حفظ مساره: %1</translation>
     </message>
 </context>
 </TS>

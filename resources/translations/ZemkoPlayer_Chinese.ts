@@ -646,12 +646,12 @@
         <translation>导出</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>导出正在播放录像的轨迹</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>轨迹导出为 %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>导出正在播放录像的轨迹或片段</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>发生数据库错误</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>此通道的片段（MP4）…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>所有通道并排的片段（MP4）…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>清除入点和出点</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>正在导出片段。</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>在关键帧处剪切，不重新编码；其轨迹以 GPX 格式保存在旁边。</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>将每个正在播放通道的这一段重新编码到同一画面中。</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>请先在进度条上设置入点（%1）或出点（%2）。</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>导出片段</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>录像 %1 已不存在，未生成片段。</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>导出片段需要 ffmpeg 程序，但未找到。请安装 ffmpeg 后重试。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>片段不能替换剪切它的录像。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>无法写入文件夹 %1（%2）。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>正在导出片段…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>%1 中没有足够的空间保存片段。</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>无法导出片段：%1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>片段已保存，但其轨迹未能保存：%1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Exportovat</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Exportovat trasu přehrávaného záznamu</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Trasa jako %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Exportovat trasu nebo klip přehrávaného záznamu</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>došlo k chybě databáze</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Klip tohoto kanálu (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Klip všech kanálů vedle sebe (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Vymazat body začátku a konce</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Probíhá export klipu.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Stříhá na klíčových snímcích bez překódování; trasa se uloží vedle jako GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Překóduje úsek všech přehrávaných kanálů do jednoho obrazu.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Nejprve nastavte na posuvníku bod začátku (%1) nebo konce (%2).</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Export klipu</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Záznam %1 už neexistuje, klip proto nebyl vytvořen.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Export klipů vyžaduje program ffmpeg, který nebyl nalezen. Nainstalujte ffmpeg a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Složka %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Klip nemůže nahradit záznam, ze kterého je vystřižen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Do složky %1 nelze zapisovat (%2). Zvolte jinou složku.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Exportuje se klip…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>V %1 není dost volného místa pro klip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Klip se nepodařilo exportovat: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Klip byl uložen, ale jeho trasa ne: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Exporteren</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>De route van de spelende opname exporteren</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Route als %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>De route of een clip van de spelende opname exporteren</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>er is een databasefout opgetreden</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Clip van dit kanaal (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Clip van alle kanalen naast elkaar (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Begin- en eindpunt wissen</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Er wordt een clip geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Knipt op keyframes zonder opnieuw te coderen; de route wordt ernaast als GPX opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Codeert het fragment van elk spelend kanaal opnieuw in één beeld.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Zet eerst een beginpunt (%1) of eindpunt (%2) op de schuifbalk.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Clip exporteren</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>De opname %1 is er niet meer, dus er is geen clip gemaakt.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Voor het exporteren van clips is het programma ffmpeg nodig, maar dat is niet gevonden. Installeer ffmpeg en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Een clip kan de opname waaruit hij geknipt is niet vervangen.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Er kan niet naar de map %1 worden geschreven (%2). Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Clip wordt geëxporteerd…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>Er is niet genoeg vrije ruimte in %1 voor de clip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>De clip kon niet worden geëxporteerd: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>De clip is opgeslagen, maar de route niet: %1</translation>
     </message>
 </context>
 </TS>

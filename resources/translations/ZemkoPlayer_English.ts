@@ -646,12 +646,12 @@
         <translation>Export</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Export the track of the playing recording</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Track as %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Export the track or a clip of the playing recording</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>a database error occurred</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Clip of this channel (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Clip of all channels side by side (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Clear in and out points</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>A clip is being exported.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Re-encodes the span of every playing channel into one picture.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Set an in point (%1) or an out point (%2) on the slider first.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Export clip</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>The recording %1 is no longer there, so no clip was made.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>The folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>A clip cannot replace the recording it is cut from.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>The folder %1 cannot be written to (%2). Choose another folder.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Exporting the clip…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>There is not enough free space in %1 for the clip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>The clip could not be exported: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>The clip was saved, but its track could not be: %1</translation>
     </message>
 </context>
 </TS>

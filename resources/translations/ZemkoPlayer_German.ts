@@ -646,12 +646,12 @@
         <translation>Exportieren</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Strecke der laufenden Aufnahme exportieren</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Strecke als %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Strecke oder Clip der laufenden Aufnahme exportieren</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>ein Datenbankfehler ist aufgetreten</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Clip dieses Kanals (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Clip aller Kanäle nebeneinander (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Start- und Endpunkt löschen</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Ein Clip wird gerade exportiert.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Schneidet an Keyframes ohne Neukodierung; die Strecke wird daneben als GPX gespeichert.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Kodiert den Abschnitt aller laufenden Kanäle neu in ein gemeinsames Bild.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Setzen Sie zuerst einen Startpunkt (%1) oder Endpunkt (%2) auf dem Schieberegler.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Clip exportieren</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Die Aufnahme %1 ist nicht mehr vorhanden, daher wurde kein Clip erstellt.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Zum Exportieren von Clips wird das Programm ffmpeg benötigt, das nicht gefunden wurde. Installieren Sie ffmpeg und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Ein Clip kann nicht die Aufnahme ersetzen, aus der er geschnitten wird.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden (%2). Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Clip wird exportiert…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>In %1 ist nicht genug freier Speicher für den Clip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Der Clip konnte nicht exportiert werden: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Der Clip wurde gespeichert, seine Strecke jedoch nicht: %1</translation>
     </message>
 </context>
 </TS>

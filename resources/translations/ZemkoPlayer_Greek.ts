@@ -646,12 +646,12 @@
         <translation>Εξαγωγή</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Εξαγωγή της διαδρομής της εγγραφής που παίζει</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Διαδρομή ως %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Εξαγωγή της διαδρομής ή αποσπάσματος της εγγραφής που παίζει</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>παρουσιάστηκε σφάλμα βάσης δεδομένων</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Απόσπασμα αυτού του καναλιού (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Απόσπασμα όλων των καναλιών δίπλα-δίπλα (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Απαλοιφή σημείων αρχής και τέλους</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Γίνεται εξαγωγή αποσπάσματος.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Κόβει σε καρέ-κλειδιά χωρίς επανακωδικοποίηση· η διαδρομή αποθηκεύεται δίπλα ως GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Επανακωδικοποιεί το τμήμα κάθε καναλιού που παίζει σε μία εικόνα.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Ορίστε πρώτα σημείο αρχής (%1) ή τέλους (%2) στη γραμμή.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Εξαγωγή αποσπάσματος</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Η εγγραφή %1 δεν υπάρχει πια, οπότε δεν δημιουργήθηκε απόσπασμα.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Η εξαγωγή αποσπασμάτων χρειάζεται το πρόγραμμα ffmpeg, που δεν βρέθηκε. Εγκαταστήστε το ffmpeg και δοκιμάστε ξανά.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Ο φάκελος %1 δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Ένα απόσπασμα δεν μπορεί να αντικαταστήσει την εγγραφή από την οποία κόβεται.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Δεν είναι δυνατή η εγγραφή στον φάκελο %1 (%2). Επιλέξτε άλλον φάκελο.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Εξαγωγή αποσπάσματος…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>Δεν υπάρχει αρκετός ελεύθερος χώρος στο %1 για το απόσπασμα.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Δεν ήταν δυνατή η εξαγωγή του αποσπάσματος: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Το απόσπασμα αποθηκεύτηκε, αλλά η διαδρομή του όχι: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>ייצוא</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>ייצוא המסלול של ההקלטה המתנגנת</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>מסלול כ-%1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>ייצוא המסלול או קטע מההקלטה המתנגנת</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>אירעה שגיאת מסד נתונים</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>קטע של ערוץ זה (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>קטע של כל הערוצים זה לצד זה (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>ניקוי נקודות ההתחלה והסיום</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>מתבצע ייצוא של קטע.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>חותך בפריימי מפתח ללא קידוד מחדש; המסלול נשמר לצידו כ-GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>מקודד מחדש את הקטע של כל ערוץ מתנגן לתמונה אחת.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>יש להגדיר תחילה נקודת התחלה (%1) או נקודת סיום (%2) בפס הגלילה.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>ייצוא קטע</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>ההקלטה %1 כבר אינה קיימת, ולכן לא נוצר קטע.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>ייצוא קטעים דורש את התוכנית ffmpeg, שלא נמצאה. יש להתקין את ffmpeg ולנסות שוב.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>התיקייה %1 אינה קיימת.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>קטע אינו יכול להחליף את ההקלטה שממנה נחתך.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>לא ניתן לכתוב לתיקייה %1 (%2). יש לבחור תיקייה אחרת.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>הקטע מיוצא…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ביטול</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>אין מספיק מקום פנוי ב-%1 עבור הקטע.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>לא ניתן לייצא את הקטע: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>הקטע נשמר, אך המסלול שלו לא: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Esporta</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Esporta il percorso della registrazione in riproduzione</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Percorso come %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Esporta il percorso o una clip della registrazione in riproduzione</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>si è verificato un errore del database</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Clip di questo canale (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Clip di tutti i canali affiancati (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Cancella i punti di inizio e fine</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>È in corso l'esportazione di una clip.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Taglia sui fotogrammi chiave senza ricodificare; il percorso viene salvato accanto in GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Ricodifica il tratto di ogni canale in riproduzione in un'unica immagine.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Imposta prima un punto di inizio (%1) o di fine (%2) sulla barra.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Esporta clip</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>La registrazione %1 non c'è più, quindi non è stata creata alcuna clip.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Per esportare le clip serve il programma ffmpeg, che non è stato trovato. Installa ffmpeg e riprova.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Una clip non può sostituire la registrazione da cui è tagliata.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Impossibile scrivere nella cartella %1 (%2). Scegli un'altra cartella.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Esportazione della clip…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>Non c'è abbastanza spazio libero in %1 per la clip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Impossibile esportare la clip: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>La clip è stata salvata, ma il suo percorso no: %1</translation>
     </message>
 </context>
 </TS>

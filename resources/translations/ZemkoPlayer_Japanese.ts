@@ -646,12 +646,12 @@
         <translation>エクスポート</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>再生中の録画のルートをエクスポート</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>%1 形式のルート…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>再生中の録画のルートまたはクリップをエクスポート</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>データベースエラーが発生した</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>このチャンネルのクリップ（MP4）…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>全チャンネルを並べたクリップ（MP4）…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>開始点と終了点をクリア</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>クリップをエクスポートしています。</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>再エンコードせずキーフレームで切り出し、ルートを GPX として横に保存します。</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>再生中の全チャンネルのこの区間を 1 つの画面に再エンコードします。</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>先にスライダーで開始点（%1）または終了点（%2）を設定してください。</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>クリップのエクスポート</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>録画 %1 が見つからないため、クリップは作成されませんでした。</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>クリップのエクスポートには ffmpeg が必要ですが、見つかりませんでした。ffmpeg をインストールしてもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>フォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>クリップで切り出し元の録画を置き換えることはできません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>フォルダー %1 に書き込めません（%2）。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>クリップをエクスポートしています…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>%1 にクリップを保存する空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>クリップをエクスポートできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>クリップは保存しましたが、ルートは保存できませんでした: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>내보내기</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>재생 중인 녹화의 경로 내보내기</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>%1 형식의 경로…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>재생 중인 녹화의 경로 또는 클립 내보내기</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>데이터베이스 오류 발생</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>이 채널의 클립(MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>모든 채널을 나란히 놓은 클립(MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>시작점과 끝점 지우기</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>클립을 내보내는 중입니다.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>다시 인코딩하지 않고 키프레임에서 자르며, 경로는 옆에 GPX로 저장됩니다.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>재생 중인 모든 채널의 구간을 하나의 화면으로 다시 인코딩합니다.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>먼저 슬라이더에서 시작점(%1) 또는 끝점(%2)을 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>클립 내보내기</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>녹화 %1이(가) 더 이상 없어 클립을 만들지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>클립을 내보내려면 ffmpeg 프로그램이 필요하지만 찾을 수 없습니다. ffmpeg를 설치한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 폴더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>클립은 잘라 낸 원본 녹화를 대체할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>%1 폴더에 쓸 수 없습니다(%2). 다른 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>클립 내보내는 중…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>%1에 클립을 저장할 공간이 부족합니다.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>클립을 내보낼 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>클립은 저장했지만 경로는 저장하지 못했습니다: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Eksportuj</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Eksportuj trasę odtwarzanego nagrania</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Trasa jako %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Eksportuj trasę lub klip odtwarzanego nagrania</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>wystąpił błąd bazy danych</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Klip tego kanału (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Klip wszystkich kanałów obok siebie (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Wyczyść punkty początku i końca</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Trwa eksport klipu.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Tnie na klatkach kluczowych bez ponownego kodowania; trasa zostaje zapisana obok jako GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Ponownie koduje fragment każdego odtwarzanego kanału w jeden obraz.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Najpierw ustaw na suwaku punkt początku (%1) lub końca (%2).</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Eksport klipu</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Nagrania %1 już nie ma, więc klip nie powstał.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Eksport klipów wymaga programu ffmpeg, którego nie znaleziono. Zainstaluj ffmpeg i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Folder %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Klip nie może zastąpić nagrania, z którego jest wycięty.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Nie można zapisać w folderze %1 (%2). Wybierz inny folder.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Eksportowanie klipu…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>W %1 brak wystarczającej ilości wolnego miejsca na klip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Nie udało się wyeksportować klipu: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Klip zapisano, ale jego trasy nie: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Экспорт</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Экспортировать маршрут воспроизводимой записи</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Маршрут в %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Экспортировать маршрут или фрагмент воспроизводимой записи</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>произошла ошибка базы данных</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Фрагмент этого канала (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Фрагмент всех каналов рядом (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Сбросить точки начала и конца</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Идёт экспорт фрагмента.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Режет по ключевым кадрам без перекодирования; маршрут сохраняется рядом в GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Перекодирует отрезок всех воспроизводимых каналов в одно изображение.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Сначала задайте на шкале точку начала (%1) или конца (%2).</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Экспорт фрагмента</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Записи %1 больше нет, поэтому фрагмент не создан.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Для экспорта фрагментов нужна программа ffmpeg, но она не найдена. Установите ffmpeg и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Папка %1 не существует.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Фрагмент не может заменить запись, из которой он вырезан.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Не удаётся записать в папку %1 (%2). Выберите другую папку.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Экспорт фрагмента…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>В %1 недостаточно свободного места для фрагмента.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Не удалось экспортировать фрагмент: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Фрагмент сохранён, но его маршрут — нет: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Exportovať</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Exportovať trasu prehrávaného záznamu</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Trasa ako %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Exportovať trasu alebo klip prehrávaného záznamu</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>nastala chyba databázy</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Klip tohto kanála (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Klip všetkých kanálov vedľa seba (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Vymazať body začiatku a konca</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Prebieha export klipu.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Strihá na kľúčových snímkach bez prekódovania; trasa sa uloží vedľa ako GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Prekóduje úsek všetkých prehrávaných kanálov do jedného obrazu.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Najprv nastavte na posúvači bod začiatku (%1) alebo konca (%2).</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Export klipu</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Záznam %1 už neexistuje, preto klip nebol vytvorený.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Export klipov vyžaduje program ffmpeg, ktorý sa nenašiel. Nainštalujte ffmpeg a skúste to znova.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Priečinok %1 neexistuje.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Klip nemôže nahradiť záznam, z ktorého je vystrihnutý.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Do priečinka %1 nemožno zapisovať (%2). Vyberte iný priečinok.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Exportuje sa klip…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>V %1 nie je dosť voľného miesta pre klip.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Klip sa nepodarilo exportovať: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Klip bol uložený, ale jeho trasa nie: %1</translation>
     </message>
 </context>
 </TS>

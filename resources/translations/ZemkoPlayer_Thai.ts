@@ -646,12 +646,12 @@
         <translation>ส่งออก</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>ส่งออกเส้นทางของการบันทึกที่กำลังเล่น</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>เส้นทางเป็น %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>ส่งออกเส้นทางหรือคลิปของการบันทึกที่กำลังเล่น</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>เกิดข้อผิดพลาดของฐานข้อมูล</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>คลิปของช่องนี้ (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>คลิปของทุกช่องวางเคียงกัน (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>ล้างจุดเริ่มและจุดสิ้นสุด</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>กำลังส่งออกคลิป</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>ตัดที่คีย์เฟรมโดยไม่เข้ารหัสใหม่ และบันทึกเส้นทางไว้ข้างกันเป็น GPX</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>เข้ารหัสช่วงนี้ของทุกช่องที่กำลังเล่นใหม่รวมเป็นภาพเดียว</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>โปรดตั้งจุดเริ่ม (%1) หรือจุดสิ้นสุด (%2) บนแถบเลื่อนก่อน</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>ส่งออกคลิป</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>ไม่พบการบันทึก %1 แล้ว จึงไม่ได้สร้างคลิป</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>การส่งออกคลิปต้องใช้โปรแกรม ffmpeg แต่ไม่พบโปรแกรมนี้ โปรดติดตั้ง ffmpeg แล้วลองอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>ไม่มีโฟลเดอร์ %1</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>คลิปไม่สามารถแทนที่การบันทึกที่ตัดมาได้</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>ไม่สามารถเขียนลงโฟลเดอร์ %1 (%2) โปรดเลือกโฟลเดอร์อื่น</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>กำลังส่งออกคลิป…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>ยกเลิก</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>พื้นที่ว่างใน %1 ไม่พอสำหรับคลิป</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>ไม่สามารถส่งออกคลิปได้: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>บันทึกคลิปแล้ว แต่บันทึกเส้นทางไม่ได้: %1</translation>
     </message>
 </context>
 </TS>

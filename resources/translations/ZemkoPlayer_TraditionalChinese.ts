@@ -646,12 +646,12 @@
         <translation>匯出</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>匯出正在播放錄影的軌跡</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>軌跡匯出為 %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>匯出正在播放錄影的軌跡或片段</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>發生資料庫錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>此通道的片段（MP4）…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>所有通道並排的片段（MP4）…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>清除入點和出點</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>正在匯出片段。</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>在關鍵影格處剪切，不重新編碼；其軌跡以 GPX 格式儲存在旁邊。</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>將每個正在播放通道的這一段重新編碼到同一畫面中。</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>請先在進度列上設定入點（%1）或出點（%2）。</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>匯出片段</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>錄影 %1 已不存在，未產生片段。</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>匯出片段需要 ffmpeg 程式，但找不到。請安裝 ffmpeg 後再試一次。</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>片段不能取代剪切它的錄影。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>無法寫入資料夾 %1（%2）。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>正在匯出片段…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>%1 中沒有足夠的空間儲存片段。</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>無法匯出片段：%1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>片段已儲存，但其軌跡未能儲存：%1</translation>
     </message>
 </context>
 </TS>

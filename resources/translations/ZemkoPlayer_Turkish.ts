@@ -646,12 +646,12 @@
         <translation>Dışa aktar</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Oynatılan kaydın rotasını dışa aktar</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>%1 olarak rota…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Oynatılan kaydın rotasını veya bir klibini dışa aktar</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>bir veritabanı hatası oluştu</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Bu kanalın klibi (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Tüm kanalların yan yana klibi (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Başlangıç ve bitiş noktalarını temizle</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Bir klip dışa aktarılıyor.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Yeniden kodlamadan anahtar karelerden keser; rotası yanına GPX olarak kaydedilir.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Oynatılan her kanalın bu bölümünü tek bir görüntüde yeniden kodlar.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Önce kaydırıcıda bir başlangıç (%1) veya bitiş (%2) noktası belirleyin.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Klibi dışa aktar</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>%1 kaydı artık yok, bu yüzden klip oluşturulmadı.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Klipleri dışa aktarmak için ffmpeg programı gerekir, ancak bulunamadı. ffmpeg'i kurup yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>%1 klasörü yok.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Bir klip, kesildiği kaydın yerine geçemez.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>%1 klasörüne yazılamıyor (%2). Başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Klip dışa aktarılıyor…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>%1 içinde klip için yeterli boş alan yok.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Klip dışa aktarılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Klip kaydedildi, ancak rotası kaydedilemedi: %1</translation>
     </message>
 </context>
 </TS>

@@ -646,12 +646,12 @@
         <translation>Експорт</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Експортувати маршрут запису, що відтворюється</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Маршрут у %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Експортувати маршрут або фрагмент запису, що відтворюється</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>сталася помилка бази даних</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Фрагмент цього каналу (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Фрагмент усіх каналів поруч (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Скинути точки початку й кінця</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Триває експорт фрагмента.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Ріже по ключових кадрах без перекодування; маршрут зберігається поруч у GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Перекодовує відрізок усіх каналів, що відтворюються, в одне зображення.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Спочатку задайте на шкалі точку початку (%1) або кінця (%2).</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Експорт фрагмента</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Запису %1 більше немає, тому фрагмент не створено.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Для експорту фрагментів потрібна програма ffmpeg, але її не знайдено. Установіть ffmpeg і спробуйте ще раз.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Теки %1 не існує.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Фрагмент не може замінити запис, з якого його вирізано.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Не вдається записати в теку %1 (%2). Виберіть іншу теку.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Експорт фрагмента…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>У %1 недостатньо вільного місця для фрагмента.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Не вдалося експортувати фрагмент: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Фрагмент збережено, але його маршрут — ні: %1</translation>
     </message>
 </context>
 </TS>

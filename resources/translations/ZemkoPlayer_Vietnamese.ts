@@ -646,12 +646,12 @@
         <translation>Xuất</translation>
     </message>
     <message>
-        <source>Export the track of the playing recording</source>
-        <translation>Xuất lộ trình của bản ghi đang phát</translation>
-    </message>
-    <message>
         <source>Track as %1…</source>
         <translation>Lộ trình dạng %1…</translation>
+    </message>
+    <message>
+        <source>Export the track or a clip of the playing recording</source>
+        <translation>Xuất lộ trình hoặc một đoạn phim của bản ghi đang phát</translation>
     </message>
 </context>
 <context>
@@ -699,6 +699,81 @@
     <message>
         <source>storeReason_Other</source>
         <translation>đã xảy ra lỗi cơ sở dữ liệu</translation>
+    </message>
+</context>
+<context>
+    <name>ClipExportController</name>
+    <message>
+        <source>Clip of this channel (MP4)…</source>
+        <translation>Đoạn phim của kênh này (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clip of all channels side by side (MP4)…</source>
+        <translation>Đoạn phim của tất cả các kênh cạnh nhau (MP4)…</translation>
+    </message>
+    <message>
+        <source>Clear in and out points</source>
+        <translation>Xóa điểm đầu và điểm cuối</translation>
+    </message>
+    <message>
+        <source>A clip is being exported.</source>
+        <translation>Đang xuất một đoạn phim.</translation>
+    </message>
+    <message>
+        <source>Cuts the span at key frames without re-encoding; its track is saved beside it as GPX.</source>
+        <translation>Cắt tại khung hình chính mà không mã hóa lại; lộ trình được lưu bên cạnh dạng GPX.</translation>
+    </message>
+    <message>
+        <source>Re-encodes the span of every playing channel into one picture.</source>
+        <translation>Mã hóa lại đoạn của mọi kênh đang phát thành một hình.</translation>
+    </message>
+    <message>
+        <source>Set an in point (%1) or an out point (%2) on the slider first.</source>
+        <translation>Hãy đặt điểm đầu (%1) hoặc điểm cuối (%2) trên thanh trượt trước.</translation>
+    </message>
+    <message>
+        <source>Export clip</source>
+        <translation>Xuất đoạn phim</translation>
+    </message>
+    <message>
+        <source>The recording %1 is no longer there, so no clip was made.</source>
+        <translation>Bản ghi %1 không còn nữa nên không tạo được đoạn phim.</translation>
+    </message>
+    <message>
+        <source>Exporting clips needs the ffmpeg program, which was not found. Install ffmpeg and try again.</source>
+        <translation>Xuất đoạn phim cần chương trình ffmpeg nhưng không tìm thấy. Hãy cài ffmpeg rồi thử lại.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Thư mục %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>A clip cannot replace the recording it is cut from.</source>
+        <translation>Đoạn phim không thể thay thế bản ghi mà nó được cắt ra.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to (%2). Choose another folder.</source>
+        <translation>Không thể ghi vào thư mục %1 (%2). Hãy chọn thư mục khác.</translation>
+    </message>
+    <message>
+        <source>Exporting the clip…</source>
+        <translation>Đang xuất đoạn phim…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 for the clip.</source>
+        <translation>Không đủ dung lượng trống trong %1 cho đoạn phim.</translation>
+    </message>
+    <message>
+        <source>The clip could not be exported: %1</source>
+        <translation>Không thể xuất đoạn phim: %1</translation>
+    </message>
+    <message>
+        <source>The clip was saved, but its track could not be: %1</source>
+        <translation>Đã lưu đoạn phim nhưng không lưu được lộ trình: %1</translation>
     </message>
 </context>
 </TS>
