@@ -7,7 +7,7 @@
 //       bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg]
 //                      [--compose-only] [--window WxH] [--native-views]
 //                      [--vlc-arg ARG]... [--no-views] [--pip WxH]
-//                      [--video-path=gl|raster] FILE...
+//                      [--video-path=gl|raster] [--map|--native-map] FILE...
 //
 // --compose-only puts views in that take the frames but draw nothing: the
 // figures then give the floor that composition and frame delivery set.
@@ -21,6 +21,10 @@
 // that size: the first as the main view, the others in its top corners.
 // --video-path forces the views' path, as in the player; by default the
 // renderer string chooses.
+// --map puts a web view (a page with a map's tiles and a track) beside the
+// views, as the player's map pane is; --native-map puts it into a native
+// container, as the player does, so that it does not make Qt compose the
+// whole window with OpenGL.
 
 #include "AllocatorTuning.h"
 #include "ComposeOnlyView.h"
@@ -39,11 +43,14 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QWidget>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -101,6 +108,14 @@ struct Channel
 int main(int argc, char **argv)
 {
     releaseLargeBuffersOnFree();
+    // QtWebEngine's needs, before the application object exists.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--map") == 0 || std::strcmp(argv[i], "--native-map") == 0) {
+            if (geteuid() == 0)
+                qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+            QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+        }
+    }
     QApplication app(argc, argv);
     initZemkoResources();
     const VideoPath path = ProcessVideoPath::choose(app.arguments());
@@ -114,6 +129,8 @@ int main(int argc, char **argv)
     QSize windowSize;
     QSize pipSize;
     bool nativeViews = false;
+    bool map = false;
+    bool nativeMap = false;
     QStringList vlcArguments = PlayObject::quietVlcArguments();
     QStringList files;
     while (!arguments.isEmpty()) {
@@ -132,6 +149,10 @@ int main(int argc, char **argv)
             noViews = true;
         else if (argument == QLatin1String("--native-views"))
             nativeViews = true;
+        else if (argument == QLatin1String("--map"))
+            map = true;
+        else if (argument == QLatin1String("--native-map"))
+            map = nativeMap = true;
         else if (argument == QLatin1String("--pip") && !arguments.isEmpty())
             pipSize = parseSize(arguments.takeFirst()).expandedTo({16, 16});
         else if (argument == QLatin1String("--window") && !arguments.isEmpty())
@@ -145,7 +166,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr,
                      "usage: bench_playback [--seconds N] [--sample S] [--view WxH] [--no-ffmpeg] "
                      "[--compose-only] [--window WxH] [--native-views] [--vlc-arg ARG]... "
-                     "[--no-views] [--pip WxH] [--video-path=gl|raster] FILE...\n");
+                     "[--no-views] [--pip WxH] [--video-path=gl|raster] [--map|--native-map] "
+                     "FILE...\n");
         return 2;
     }
     // The channels log every negotiation and event; keep the figures readable.
@@ -213,6 +235,26 @@ int main(int argc, char **argv)
         layout->addWidget(pip);
         pip->setChannelCount(int(files.size()));
         viewSize = pipSize / int(files.size());
+    }
+    if (map) {
+        if (nativeMap)
+            QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+        auto *host = new QWidget(&window);
+        if (nativeMap) {
+            host->setAttribute(Qt::WA_DontCreateNativeAncestors);
+            host->setAttribute(Qt::WA_NativeWindow);
+        }
+        auto *hostLayout = new QHBoxLayout(host);
+        hostLayout->setContentsMargins(0, 0, 0, 0);
+        auto *web = new QWebEngineView(host);
+        // Tiles and a track, without the network.
+        web->setHtml(QStringLiteral(
+            "<body style='margin:0;background:repeating-linear-gradient(45deg,#e5e3df 0 40px,"
+            "#d4e4c4 40px 80px)'><svg width='100%' height='100%'><polyline points='20,200 300,20' "
+            "stroke='red' stroke-width='4' fill='none'/></svg></body>"));
+        hostLayout->addWidget(web);
+        host->setFixedSize(380, 250);
+        layout->addWidget(host);
     }
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     window.resize(windowSize.expandedTo({viewSize.width() * int(files.size()), viewSize.height()}));

@@ -42,6 +42,7 @@ private slots:
     void removingRows();
     void removeAllConfirmAndCancel();
     void sortChoiceWithoutPlayback();
+    void onlyTheMapIsNative();
     void fillsWhileScrolling();
     void unplayableFileRecovers();
     void twoChannelsAndArrangement();
@@ -279,6 +280,31 @@ void TestZemkoView::sortChoiceWithoutPlayback()
     QCOMPARE(log->count(QStringLiteral("排序选择：：： 2")), 1);
     QCOMPARE(child<QListView>(*window, "listRowView")->model()->rowCount(), 2);
     QCOMPARE(log->count(QStringLiteral("选中的行是:")), 0);
+}
+
+// The map composes its page with OpenGL in a native window of its own.
+// Nothing else may become native: the translucent overlays would become ARGB
+// child windows of a 24-bit window, which X refuses to draw (BadMatch), and
+// they would never show.
+void TestZemkoView::onlyTheMapIsNative()
+{
+    auto *host = child<QWidget>(*window, "mapHost");
+    QVERIFY(host);
+    QVERIFY(host->internalWinId());
+    QTest::mouseClick(child<QAbstractButton>(*window, "sortButton"), Qt::LeftButton);
+    HudView *overlay = openHud(*window);
+    QVERIFY(overlay);
+    QVERIFY(overlay->isVisible());
+    const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget == host || host->isAncestorOf(widget) || widget->isWindow())
+            continue;
+        QVERIFY2(!widget->internalWinId(),
+                 qPrintable(QStringLiteral("%1 (%2) is native")
+                                .arg(widget->objectName(),
+                                     QString::fromLatin1(widget->metaObject()->className()))));
+    }
+    closeHuds(*window);
 }
 
 void TestZemkoView::fillsWhileScrolling()

@@ -282,7 +282,24 @@ void ZemkoView::createTimeline()
 
 void ZemkoView::createWebView()
 {
-    webView = new QWebEngineView(this);
+    // The web view composes its page with OpenGL; in a native window of its
+    // own it does not make Qt compose the whole window with OpenGL on every
+    // video repaint. Only this container is native. Its siblings and
+    // ancestors must stay plain widgets: by default Qt makes the siblings of
+    // a native widget native too, and the translucent overlays (child
+    // widgets over the whole window) would become ARGB child windows of a
+    // 24-bit window, which X refuses to draw into (BadMatch) and which never
+    // show. Plain, they are painted into the window's one backing store,
+    // whose part over the map the native window shows as well.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    auto *mapHost = new QWidget(this);
+    mapHost->setObjectName(QStringLiteral("mapHost"));
+    mapHost->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    mapHost->setAttribute(Qt::WA_NativeWindow);
+    auto *hostLayout = new QHBoxLayout(mapHost);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    webView = new QWebEngineView(mapHost);
+    hostLayout->addWidget(webView);
     // A map is not mirrored for languages read right to left.
     webView->setLayoutDirection(Qt::LeftToRight);
     webView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
@@ -302,7 +319,7 @@ void ZemkoView::createWebView()
     });
     connect(webView, &QWebEngineView::loadStarted, this,
             [] { qDebug().noquote() << "地图开始加载"; });
-    ui->horizontalLayout_7->addWidget(webView);
+    ui->horizontalLayout_7->addWidget(mapHost);
 
     const int mapType = AppManager::instance()->mapType();
     // A click on the drawn track comes back over the web channel, before the
