@@ -2,6 +2,7 @@
 #include "PlayerKeys.h"
 #include "TestEnvironment.h"
 
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -110,42 +111,52 @@ void TestPlayerKeys::keysReachTheWindowNotTextFields_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<PlayerKeys::Action>("action");
     QTest::addColumn<bool>("textFieldKeepsIt");
+    // A spin box also steps with Up, Down, Page Up and Page Down.
+    QTest::addColumn<bool>("spinBoxKeepsIt");
     const int none = Qt::NoModifier;
-    QTest::addRow("Left") << int(Qt::Key_Left) << none << PlayerKeys::SeekBack << true;
-    QTest::addRow("Right") << int(Qt::Key_Right) << none << PlayerKeys::SeekForward << true;
+    QTest::addRow("Left") << int(Qt::Key_Left) << none << PlayerKeys::SeekBack << true << true;
+    QTest::addRow("Right") << int(Qt::Key_Right) << none << PlayerKeys::SeekForward << true << true;
     QTest::addRow("Shift+Left") << int(Qt::Key_Left) << int(Qt::ShiftModifier)
-                                << PlayerKeys::SeekBackLong << true;
+                                << PlayerKeys::SeekBackLong << true << true;
     QTest::addRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier)
-                                 << PlayerKeys::SeekForwardLong << true;
-    QTest::addRow("Up") << int(Qt::Key_Up) << none << PlayerKeys::VolumeUp << false;
-    QTest::addRow("Down") << int(Qt::Key_Down) << none << PlayerKeys::VolumeDown << false;
-    QTest::addRow("M") << int(Qt::Key_M) << none << PlayerKeys::ToggleMute << true;
-    QTest::addRow("F") << int(Qt::Key_F) << none << PlayerKeys::ToggleFullScreen << true;
-    QTest::addRow(",") << int(Qt::Key_Comma) << none << PlayerKeys::PreviousFrame << true;
-    QTest::addRow(".") << int(Qt::Key_Period) << none << PlayerKeys::NextFrame << true;
-    QTest::addRow("PgUp") << int(Qt::Key_PageUp) << none << PlayerKeys::PreviousRecording << false;
-    QTest::addRow("PgDown") << int(Qt::Key_PageDown) << none << PlayerKeys::NextRecording << false;
-    QTest::addRow("Home") << int(Qt::Key_Home) << none << PlayerKeys::ToStart << true;
-    QTest::addRow("End") << int(Qt::Key_End) << none << PlayerKeys::ToEnd << true;
-    QTest::addRow("I") << int(Qt::Key_I) << none << PlayerKeys::SetClipIn << true;
-    QTest::addRow("O") << int(Qt::Key_O) << none << PlayerKeys::SetClipOut << true;
+                                 << PlayerKeys::SeekForwardLong << true << true;
+    QTest::addRow("Up") << int(Qt::Key_Up) << none << PlayerKeys::VolumeUp << false << true;
+    QTest::addRow("Down") << int(Qt::Key_Down) << none << PlayerKeys::VolumeDown << false << true;
+    QTest::addRow("M") << int(Qt::Key_M) << none << PlayerKeys::ToggleMute << true << true;
+    QTest::addRow("F") << int(Qt::Key_F) << none << PlayerKeys::ToggleFullScreen << true << true;
+    QTest::addRow(",") << int(Qt::Key_Comma) << none << PlayerKeys::PreviousFrame << true << true;
+    QTest::addRow(".") << int(Qt::Key_Period) << none << PlayerKeys::NextFrame << true << true;
+    QTest::addRow("PgUp") << int(Qt::Key_PageUp) << none << PlayerKeys::PreviousRecording << false
+                          << true;
+    QTest::addRow("PgDown") << int(Qt::Key_PageDown) << none << PlayerKeys::NextRecording << false
+                            << true;
+    QTest::addRow("Home") << int(Qt::Key_Home) << none << PlayerKeys::ToStart << true << true;
+    QTest::addRow("End") << int(Qt::Key_End) << none << PlayerKeys::ToEnd << true << true;
+    QTest::addRow("I") << int(Qt::Key_I) << none << PlayerKeys::SetClipIn << true << true;
+    QTest::addRow("O") << int(Qt::Key_O) << none << PlayerKeys::SetClipOut << true << true;
     QTest::addRow("Ctrl+Shift+X") << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::ShiftModifier)
-                                  << PlayerKeys::ClearClipPoints << false;
+                                  << PlayerKeys::ClearClipPoints << false << false;
 }
 
-// Each key, pressed on the window, on a child and in a text field, where the
-// keys a line edit uses stay with it.
+// Each key, pressed on the window, on a child, in a text field and in a spin
+// box, where the keys the field uses stay with it.
 void TestPlayerKeys::keysReachTheWindowNotTextFields()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(PlayerKeys::Action, action);
     QFETCH(bool, textFieldKeepsIt);
+    QFETCH(bool, spinBoxKeepsIt);
     QWidget window;
     auto *plain = new QWidget(&window);
     plain->setFocusPolicy(Qt::StrongFocus);
     auto *field = new QLineEdit(QStringLiteral("text"), &window);
     field->move(0, 40);
+    auto *spin = new QDoubleSpinBox(&window);
+    spin->setRange(1.0, 4.0);
+    spin->setSingleStep(0.5);
+    spin->setValue(2.0);
+    spin->move(0, 80);
     PlayerKeys keys(&window);
     QSignalSpy triggered(&keys, &PlayerKeys::triggered);
     window.show();
@@ -162,6 +173,15 @@ void TestPlayerKeys::keysReachTheWindowNotTextFields()
     field->setFocus();
     QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(triggered.count(), textFieldKeepsIt ? 1 : 2);
+    const int afterField = triggered.count();
+
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(triggered.count(), afterField + (spinBoxKeepsIt ? 0 : 1));
+    if (key == Qt::Key_Up)
+        QCOMPARE(spin->value(), 2.5);
+    if (key == Qt::Key_PageDown)
+        QVERIFY(spin->value() < 2.0);
     QVERIFY(!PlayerKeys::keyText(action).isEmpty());
 }
 

@@ -2,7 +2,11 @@
 
 #include "PlaybackRules.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QShortcut>
 #include <QWidget>
 
@@ -103,7 +107,11 @@ QString PlayerKeys::richToolTip(const QString &text)
 
 PlayerKeys::PlayerKeys(QWidget *window)
     : QObject(window)
+    , m_window(window)
 {
+    // Shortcut overrides go to whichever widget has the focus, including
+    // fields made later (the settings page's): they are seen application-wide.
+    qApp->installEventFilter(this);
     for (const Binding &binding : bindings()) {
         auto *shortcut = new QShortcut(binding.keys, window);
         shortcut->setContext(Qt::WindowShortcut);
@@ -118,12 +126,41 @@ PlayerKeys::PlayerKeys(QWidget *window)
 
 void PlayerKeys::watchDoubleClicks(QWidget *video)
 {
-    video->installEventFilter(this);
+    m_videos << video;
+}
+
+bool PlayerKeys::fieldStepsWith(const QWidget *focus, int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!focus || (modifiers & ~Qt::KeypadModifier)
+        || (key != Qt::Key_Up && key != Qt::Key_Down && key != Qt::Key_PageUp
+            && key != Qt::Key_PageDown)) {
+        return false;
+    }
+    // The focus is often the line edit inside the box.
+    for (const QWidget *widget : {focus, static_cast<const QWidget *>(focus->parentWidget())}) {
+        if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            return !spin->isReadOnly() && spin->isEnabled();
+        if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+            return combo->isEditable();
+        if (!widget)
+            break;
+    }
+    return false;
 }
 
 bool PlayerKeys::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonDblClick)
+    if (event->type() == QEvent::MouseButtonDblClick && watched->isWidgetType()
+        && m_videos.contains(static_cast<QWidget *>(watched)))
         emit triggered(ToggleFullScreen);
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = static_cast<QWidget *>(watched);
+        if (m_window && m_window->isAncestorOf(widget)
+            && fieldStepsWith(widget, key->key(), key->modifiers())) {
+            event->accept();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class QShortcut;
@@ -11,6 +12,8 @@ class QWidget;
 // The player's keys and the video's double click. Keys are window
 // shortcuts, so they work in full screen too, and a text field that uses a
 // key (the shortcut-override request every Qt text widget makes) keeps it.
+// Spin boxes and editable combo boxes step with Up, Down, Page Up and Page
+// Down without asking for them; the keys ask for them in their place.
 // Space stays with the window's key filter.
 class PlayerKeys : public QObject
 {
@@ -64,10 +67,17 @@ public:
     explicit PlayerKeys(QWidget *window);
     // A double click on video toggles full screen.
     void watchDoubleClicks(QWidget *video);
+    // Whether the text field with the focus steps its value with this key
+    // (Up, Down, Page Up, Page Down in an editable spin or combo box).
+    static bool fieldStepsWith(const QWidget *focus, int key, Qt::KeyboardModifiers modifiers);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
     void triggered(PlayerKeys::Action action);
+
+private:
+    QWidget *m_window; // the parent
+    QList<QPointer<QWidget>> m_videos;
 };
