@@ -24,8 +24,10 @@ ClipExporter::ClipExporter(QObject *parent)
 
 ClipExporter::~ClipExporter()
 {
+    // Nobody hears of an export ended by our destruction: the owner's
+    // members may be gone by now, and the temporary file goes with us.
+    disconnect(&m_process, nullptr, this, nullptr);
     if (m_process.state() != QProcess::NotRunning) {
-        m_cancelled = true;
         m_process.kill();
         m_process.waitForFinished(5000);
     }

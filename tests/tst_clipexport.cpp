@@ -233,6 +233,19 @@ void TestClipExport::cancelLeavesNothing()
     QCOMPARE(done.first().at(1).toString(), QString());
     QVERIFY(!exporter.isRunning());
     QCOMPARE(entries(out.path()), QStringList());
+
+    // An exporter destroyed while ffmpeg runs (the window closed) ends it
+    // without a word to anyone and leaves nothing behind.
+    bool heard = false;
+    {
+        ClipExporter running;
+        connect(&running, &ClipExporter::finished, this, [&heard] { heard = true; });
+        QVERIFY(running.start(ClipCommand::sideBySide({m_front, m_rear}, 0, 10000, 180, target),
+                              {m_front, m_rear}, target, 10000, &error));
+        QVERIFY(running.isRunning());
+    }
+    QVERIFY(!heard);
+    QCOMPARE(entries(out.path()), QStringList());
 }
 
 void TestClipExport::trackOfTheClip()

@@ -231,6 +231,9 @@ void ClipExportController::exportClip(Mode mode)
     if (!m_exporter.start(arguments, sources, target, end - start, &error))
         return fail(tr("The folder %1 cannot be written to (%2). Choose another folder.")
                         .arg(targetFolder, error));
+    // ffmpeg may have failed to start at once; finish() has said so.
+    if (!m_exporter.isRunning())
+        return;
     qDebug().noquote() << "clip export started:" << target << start << end;
     settingsValue(QStringLiteral("clipExportPath"), targetFolder, true);
     m_target = QFileInfo(target).absoluteFilePath();
