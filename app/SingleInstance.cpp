@@ -19,11 +19,14 @@ constexpr int kReadTimeoutMs = 5000;
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
 
+// An empty argument (a script's unset variable) names no file.
 QStringList absolutePaths(const QStringList &paths)
 {
     QStringList absolute;
-    for (const QString &path : paths)
-        absolute << QFileInfo(path).absoluteFilePath();
+    for (const QString &path : paths) {
+        if (!path.isEmpty())
+            absolute << QFileInfo(path).absoluteFilePath();
+    }
     return absolute;
 }
 
@@ -46,53 +49,75 @@ QString SingleInstance::defaultSocketPath()
 
 SingleInstance::Role SingleInstance::start(const QStringList &paths)
 {
+    // Empty when the paths do not fit one message; only a running player
+    // makes that a failure.
     const QByteArray message = HandOverMessage::encode(absolutePaths(paths));
-    if (message.isEmpty()) {
-        qWarning().noquote() << "命令行文件太多，无法交给运行中的播放器：" << paths.size();
-        return Role::NotTaken;
-    }
-    Delivery delivery = handOver(message);
-    if (delivery == Delivery::NoServer) {
-        // Another start may be deciding right now: ask again under the lock,
-        // so exactly one of them listens.
-        QLockFile lock(m_socketPath + QStringLiteral(".lock"));
-        if (!lock.tryLock(kLockTimeoutMs)) {
-            qWarning().noquote() << "单实例锁文件不可用，单独运行：" << lock.error();
-            return Role::Alone;
+    // A second round when the player closed the connection unanswered: it
+    // was quitting, and its socket is gone or going.
+    for (int round = 0; round < 2; ++round) {
+        QLocalSocket socket;
+        Connection connection = connectTo(socket);
+        if (connection == Connection::NoServer) {
+            // Another start may be deciding right now: ask again under the
+            // lock, so exactly one of them listens. The lock covers a connect
+            // and a listen only, never a wait for a busy player's answer.
+            QLockFile lock(m_socketPath + QStringLiteral(".lock"));
+            if (!lock.tryLock(kLockTimeoutMs)) {
+                qWarning().noquote() << "单实例锁文件不可用：" << lock.error();
+                continue;
+            }
+            connection = connectTo(socket);
+            if (connection == Connection::NoServer)
+                return listen() ? Role::First : Role::Alone;
         }
-        delivery = handOver(message);
-        if (delivery == Delivery::NoServer)
-            return listen() ? Role::First : Role::Alone;
+        if (connection == Connection::Failed)
+            return Role::NotTaken;
+        if (message.isEmpty()) {
+            qWarning().noquote() << "命令行文件太多，无法交给运行中的播放器：" << paths.size();
+            return Role::NotTaken;
+        }
+        switch (deliver(socket, message)) {
+        case Delivery::Delivered:
+            qDebug().noquote() << "文件已交给运行中的播放器：" << paths.size();
+            return Role::HandedOver;
+        case Delivery::NotTaken:
+            return Role::NotTaken;
+        case Delivery::Closed:
+            qDebug().noquote() << "运行中的播放器正在退出，再试一次";
+            break;
+        }
     }
-    if (delivery == Delivery::NotTaken)
-        return Role::NotTaken;
-    qDebug().noquote() << "文件已交给运行中的播放器：" << paths.size();
-    return Role::HandedOver;
+    qWarning().noquote() << "无法与运行中的播放器取得联系，单独运行";
+    return Role::Alone;
 }
 
-SingleInstance::Delivery SingleInstance::handOver(const QByteArray &message) const
+SingleInstance::Connection SingleInstance::connectTo(QLocalSocket &socket) const
 {
-    QLocalSocket socket;
     socket.connectToServer(m_socketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs)) {
-        // No file, or one a crashed player left: nobody listens.
-        if (socket.error() == QLocalSocket::ServerNotFoundError
-            || socket.error() == QLocalSocket::ConnectionRefusedError) {
-            return Delivery::NoServer;
-        }
-        qWarning().noquote() << "连接运行中的播放器失败：" << socket.errorString();
-        return Delivery::NotTaken;
+    if (socket.waitForConnected(kConnectTimeoutMs))
+        return Connection::Connected;
+    // No file, or one a crashed player left: nobody listens.
+    if (socket.error() == QLocalSocket::ServerNotFoundError
+        || socket.error() == QLocalSocket::ConnectionRefusedError) {
+        return Connection::NoServer;
     }
+    qWarning().noquote() << "连接运行中的播放器失败：" << socket.errorString();
+    return Connection::Failed;
+}
+
+SingleInstance::Delivery SingleInstance::deliver(QLocalSocket &socket, const QByteArray &message)
+{
     socket.write(message);
     QByteArray answer;
     const QByteArray expected = HandOverMessage::acknowledgement();
     while (answer.size() < expected.size() && socket.waitForReadyRead(kAnswerTimeoutMs))
         answer += socket.read(expected.size() - answer.size());
-    if (answer != expected) {
-        qWarning().noquote() << "运行中的播放器没有接收文件：" << socket.errorString();
-        return Delivery::NotTaken;
-    }
-    return Delivery::Delivered;
+    if (answer == expected)
+        return Delivery::Delivered;
+    if (answer.isEmpty() && socket.error() == QLocalSocket::PeerClosedError)
+        return Delivery::Closed;
+    qWarning().noquote() << "运行中的播放器没有接收文件：" << socket.errorString();
+    return Delivery::NotTaken;
 }
 
 bool SingleInstance::listen()
@@ -110,6 +135,12 @@ bool SingleInstance::listen()
     }
     qDebug().noquote() << "单实例套接字：" << m_socketPath;
     return true;
+}
+
+void SingleInstance::stopListening()
+{
+    m_accepting = false;
+    m_server.close();
 }
 
 void SingleInstance::acceptFiles()

@@ -34,7 +34,9 @@ public:
 
     // The socket in the user's runtime folder ("zemko-player-<uid>").
     static QString defaultSocketPath();
-    static constexpr int kAnswerTimeoutMs = 10000;
+    // A player still building its window (the web engine, on a busy
+    // machine) answers late.
+    static constexpr int kAnswerTimeoutMs = 30000;
 
     // paths may be relative to this process's working folder; they are sent
     // absolute.
@@ -43,15 +45,21 @@ public:
     // until then later starts wait in the socket's queue (up to
     // kAnswerTimeoutMs), so nothing arrives before there is a window for it.
     void acceptFiles();
+    // At quit: a later start then finds nobody and shows a window itself
+    // instead of waiting for an answer that never comes.
+    void stopListening();
 
 signals:
     // Files a later start handed over (absolute, unchecked), maybe none.
     void filesReceived(const QStringList &paths);
 
 private:
-    enum class Delivery { NoServer, Delivered, NotTaken };
+    enum class Connection { NoServer, Connected, Failed };
+    // Closed: the player hung up without a word (it is quitting).
+    enum class Delivery { Delivered, NotTaken, Closed };
 
-    Delivery handOver(const QByteArray &message) const;
+    Connection connectTo(QLocalSocket &socket) const;
+    static Delivery deliver(QLocalSocket &socket, const QByteArray &message);
     bool listen();
     void acceptConnections();
     void receive(QLocalSocket *socket, QByteArray &buffer);

@@ -1,6 +1,7 @@
 #include "AllocatorTuning.h"
 #include "AppManager.h"
 #include "FileUtils.h"
+#include "HandOverQueue.h"
 #include "LogToFile.h"
 #include "PlaylistIntake.h"
 #include "PowerInhibitor.h"
@@ -93,16 +94,19 @@ int main(int argc, char *argv[])
         const QStringList files = PlaylistIntake::mediaFiles(arguments);
         if (!files.isEmpty())
             QTimer::singleShot(0, &view, [&view, files] { view.openFiles(files); });
-        QObject::connect(&instance, &SingleInstance::filesReceived, &view,
-                         [&view](const QStringList &paths) {
-                             const QStringList handed = PlaylistIntake::mediaFiles(paths);
-                             if (!handed.isEmpty())
-                                 view.openFiles(handed);
-                             view.setWindowState(view.windowState() & ~Qt::WindowMinimized);
-                             view.show();
-                             view.raise();
-                             view.activateWindow();
-                         });
+        HandOverQueue handedOver([&view](const QStringList &paths) {
+            const QStringList handed = PlaylistIntake::mediaFiles(paths);
+            if (!handed.isEmpty())
+                view.openFiles(handed);
+            view.setWindowState(view.windowState() & ~Qt::WindowMinimized);
+            view.show();
+            view.raise();
+            view.activateWindow();
+        });
+        QObject::connect(&instance, &SingleInstance::filesReceived, &handedOver,
+                         &HandOverQueue::add);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance,
+                         &SingleInstance::stopListening);
         instance.acceptFiles();
         scheduleTestCrashFromEnvironment();
         result = app.exec();

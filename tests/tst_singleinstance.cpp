@@ -1,12 +1,16 @@
 #include "ClipMaker.h"
+#include "HandOverQueue.h"
 #include "SingleInstance.h"
 #include "TestEnvironment.h"
 #include "X11Window.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
@@ -166,6 +170,11 @@ private slots:
     void garbageIsDropped_data();
     void garbageIsDropped();
     void simultaneousStartsAgree();
+    void argumentsNoPlayerCouldTake_data();
+    void argumentsNoPlayerCouldTake();
+    void quittingPlayerLeavesTheWindowToTheNextStart_data();
+    void quittingPlayerLeavesTheWindowToTheNextStart();
+    void filesWaitForModalDialogs();
 
     // The real executable.
     void playerTakesFilesOfASecondStart();
@@ -317,6 +326,101 @@ void TestSingleInstance::simultaneousStartsAgree()
     }
 }
 
+void TestSingleInstance::argumentsNoPlayerCouldTake_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("handed");
+    // A script's unset "$FILE".
+    QTest::addRow("an empty argument")
+        << QStringList {QString(), "/a.mp4"} << QStringList {"/a.mp4"};
+    // More than one message holds: only a running player makes that a failure.
+    QStringList many;
+    for (int i = 0; i < 5000; ++i)
+        many << QStringLiteral("/%1/%2.mp4").arg(QString(1000, QLatin1Char('x'))).arg(i);
+    QTest::addRow("five megabytes of paths") << many << QStringList();
+}
+
+void TestSingleInstance::argumentsNoPlayerCouldTake()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, handed);
+    const RuntimeFolder runtime;
+    {
+        // Nobody runs: this start shows the window, whatever its arguments.
+        SingleInstance alone(runtime.socket());
+        QCOMPARE(alone.start(arguments), SingleInstance::Role::First);
+    }
+    SingleInstance first(runtime.socket());
+    QCOMPARE(first.start({}), SingleInstance::Role::First);
+    first.acceptFiles();
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    const SingleInstance::Role role = startElsewhere(runtime.socket(), arguments);
+    if (handed.isEmpty()) {
+        QCOMPARE(role, SingleInstance::Role::NotTaken);
+        QCOMPARE(received.count(), 0);
+    } else {
+        QCOMPARE(role, SingleInstance::Role::HandedOver);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.first().first().toStringList(), handed);
+    }
+}
+
+void TestSingleInstance::quittingPlayerLeavesTheWindowToTheNextStart_data()
+{
+    QTest::addColumn<bool>("hangsUp");
+    // Quit before the start connects: the socket is gone.
+    QTest::addRow("stopped listening") << false;
+    // Quit while the start waits for its answer: the connection ends unanswered.
+    QTest::addRow("hung up unanswered") << true;
+}
+
+void TestSingleInstance::quittingPlayerLeavesTheWindowToTheNextStart()
+{
+    QFETCH(bool, hangsUp);
+    const RuntimeFolder runtime;
+    SingleInstance first(runtime.socket());
+    QCOMPARE(first.start({}), SingleInstance::Role::First);
+    first.acceptFiles();
+    QLocalServer quitting;
+    if (hangsUp) {
+        first.stopListening();
+        QVERIFY(quitting.listen(runtime.socket()));
+        connect(&quitting, &QLocalServer::newConnection, this, [&quitting] {
+            delete quitting.nextPendingConnection();
+            quitting.close();
+        });
+    } else {
+        first.stopListening();
+    }
+    QCOMPARE(startElsewhere(runtime.socket(), {"/a.mp4"}), SingleInstance::Role::First);
+}
+
+void TestSingleInstance::filesWaitForModalDialogs()
+{
+    QStringList delivered;
+    int deliveries = 0;
+    HandOverQueue queue([&](const QStringList &paths) {
+        delivered += paths;
+        ++deliveries;
+    });
+    // The add dialog is open: nothing is opened from under it.
+    QDialog dialog;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show();
+    QTRY_VERIFY(QApplication::activeModalWidget() == &dialog);
+    queue.add({"/a.mp4"});
+    queue.add({});
+    queue.add({"/b.mp4"});
+    QTest::qWait(600);
+    QCOMPARE(deliveries, 0);
+    dialog.close();
+    QTRY_COMPARE(deliveries, 1);
+    QCOMPARE(delivered, (QStringList {"/a.mp4", "/b.mp4"}));
+    // With no dialog open, at once.
+    queue.add({});
+    QCOMPARE(deliveries, 2);
+}
+
 void TestSingleInstance::playerTakesFilesOfASecondStart()
 {
     X11Window x11;
@@ -432,5 +536,5 @@ void TestSingleInstance::twoPlayersStartedAtOnce()
     QCOMPARE(running.exitCode(), 0);
 }
 
-ZEMKO_TEST_GUILESS_MAIN(TestSingleInstance)
+ZEMKO_TEST_WIDGETS_MAIN(TestSingleInstance)
 #include "tst_singleinstance.moc"
