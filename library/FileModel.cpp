@@ -376,6 +376,21 @@ int FileModel::continuationRow(const QString &path, qint64 durationMs)
     return showThrough(RecordingNavigator(m_allRows).continuation(current, durationMs));
 }
 
+QStringList
+FileModel::drivePaths(const QString &path,
+                      const std::function<qint64(const QString &path)> &durationOf) const
+{
+    const int current = storedIndexOf(path);
+    if (current < 0)
+        return {};
+    QStringList paths;
+    const QVector<int> rows = RecordingNavigator(m_allRows).drive(
+        current, [&](int row) { return durationOf(m_allRows.at(row)->path); });
+    for (int row : rows)
+        paths << m_allRows.at(row)->path;
+    return paths;
+}
+
 int FileModel::rowOfPath(const QString &path)
 {
     return showThrough(storedIndexOf(path));

@@ -11,6 +11,7 @@
 #include <QVector>
 #include <QWaitCondition>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -79,6 +80,11 @@ public:
     int continuationRow(const QString &path, qint64 durationMs);
     // The shown row of path, showing more rows when needed; -1 when not listed.
     int rowOfPath(const QString &path);
+    // The files of the drive path belongs to, one per recording in the
+    // channel place of path, in time order (RecordingNavigator::drive);
+    // durationOf gives how long a file plays. Empty when path is not listed.
+    QStringList drivePaths(const QString &path,
+                           const std::function<qint64(const QString &path)> &durationOf) const;
     // Reads the event threshold again and repaints every row's event mark.
     void refreshEventThreshold();
     // Reads the peak of path's stored record again (it was just made).

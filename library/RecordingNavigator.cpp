@@ -92,3 +92,51 @@ QVector<int> RecordingNavigator::members(int current) const
         return {};
     return m_recordings.at(m_recordingOfRow.at(current)).rows;
 }
+
+int RecordingNavigator::previousInTime(int recording) const
+{
+    const Recording &own = m_recordings.at(recording);
+    int previous = -1;
+    for (int i = 0; i < m_recordings.size(); ++i) {
+        const Recording &r = m_recordings.at(i);
+        if (i == recording || !r.timed || r.startMs >= own.startMs)
+            continue;
+        if (previous < 0 || r.startMs > m_recordings.at(previous).startMs)
+            previous = i;
+    }
+    return previous;
+}
+
+QVector<int> RecordingNavigator::drive(int current,
+                                       const std::function<qint64(int row)> &durationOf,
+                                       qint64 toleranceMs) const
+{
+    if (current < 0 || current >= m_rows.size())
+        return {};
+    QVector<int> rows {current};
+    // Backwards: the recording before in time belongs to the drive when
+    // the drive's own rule carries it on into this one. Each step goes
+    // back in time, so the walk ends.
+    for (int row = current;;) {
+        const int own = m_recordingOfRow.at(row);
+        if (!m_recordings.at(own).timed)
+            break;
+        const int previous = previousInTime(own);
+        if (previous < 0)
+            break;
+        const int candidate = pick(previous, current);
+        const int next = continuation(candidate, durationOf(candidate), toleranceMs);
+        if (next < 0 || m_recordingOfRow.at(next) != own)
+            break;
+        rows.prepend(candidate);
+        row = candidate;
+    }
+    // Forwards, as continuous playback goes.
+    for (int row = current;;) {
+        row = continuation(row, durationOf(row), toleranceMs);
+        if (row < 0)
+            break;
+        rows.append(row);
+    }
+    return rows;
+}

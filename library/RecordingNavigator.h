@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class DbModel;
 
 // The playlist seen as recordings instead of files. The channel files of one
@@ -32,6 +34,12 @@ public:
     int continuation(int current, qint64 durationMs, qint64 toleranceMs = 10000) const;
     // Every row of the recording of row current, ascending by path.
     QVector<int> members(int current) const;
+    // The drive row current belongs to, one row per recording (in the same
+    // channel place as current), in time order: the recordings before it
+    // that continue into it, and those continuation() finds after it.
+    // durationOf gives how long a row's recording plays.
+    QVector<int> drive(int current, const std::function<qint64(int row)> &durationOf,
+                       qint64 toleranceMs = 10000) const;
 
 private:
     struct Recording
@@ -41,6 +49,8 @@ private:
         bool timed = false; // at least one file has a known start
     };
     int pick(int recording, int current) const;
+    // The timed recording that starts last before recording's start; -1.
+    int previousInTime(int recording) const;
 
     QList<DbModel *> m_rows;
     QVector<Recording> m_recordings; // in list order

@@ -74,6 +74,8 @@ private slots:
     void stepsByRecording();
     void continuesTheDrive_data();
     void continuesTheDrive();
+    void wholeDrive_data();
+    void wholeDrive();
     void filesWithoutPrefix();
 };
 
@@ -186,6 +188,45 @@ void TestRecordingNavigator::continuesTheDrive()
     }
 }
 
+void TestRecordingNavigator::wholeDrive_data()
+{
+    QTest::addColumn<QStringList>("stamps");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("drive");
+    const QStringList three {"100000", "100100", "100200"};
+    QTest::addRow("three consecutive, from the first") << three << "100000" << three;
+    QTest::addRow("three consecutive, from the middle") << three << "100100" << three;
+    QTest::addRow("three consecutive, from the last") << three << "100200" << three;
+    const QStringList gapAfter {"100000", "100100", "100300"};
+    QTest::addRow("a 60 s gap ends it") << gapAfter << "100000" << QStringList {"100000", "100100"};
+    QTest::addRow("after a 60 s gap a new one starts")
+        << gapAfter << "100300" << QStringList {"100300"};
+    QTest::addRow("a 60 s gap before it") << QStringList {"095800", "100000", "100100"} << "100100"
+                                          << QStringList {"100000", "100100"};
+}
+
+// One row per recording, in time order and in the channel place of the
+// row it starts from, whatever order the list is in.
+void TestRecordingNavigator::wholeDrive()
+{
+    QFETCH(QStringList, stamps);
+    QFETCH(QString, from);
+    QFETCH(QStringList, drive);
+    const Drive recordings(stamps);
+    for (int setting = 1; setting <= 4; ++setting) {
+        const QList<DbModel *> rows = recordings.sorted(setting);
+        const RecordingNavigator navigator(rows);
+        QStringList seen;
+        const QVector<int> found
+            = navigator.drive(rowOf(rows, file(from, "F")), [](int) { return qint64(60000); });
+        for (int row : found) {
+            QVERIFY(nameAt(rows, row).endsWith("F.MP4"));
+            seen << nameAt(rows, row).mid(10, 6);
+        }
+        QCOMPARE(seen, drive);
+    }
+}
+
 void TestRecordingNavigator::filesWithoutPrefix()
 {
     // FILE0001.MOV has no 14-character prefix: each file is its own recording.
@@ -201,8 +242,9 @@ void TestRecordingNavigator::filesWithoutPrefix()
     QCOMPARE(navigator.step(0, 1), 1);
     QCOMPARE(navigator.step(1, 1), 2);
     QCOMPARE(navigator.step(2, -1), 1);
-    // Unknown start times never continue.
+    // Unknown start times never continue: each is a drive of its own.
     QCOMPARE(navigator.continuation(0, 60000), -1);
+    QCOMPARE(navigator.drive(1, [](int) { return qint64(60000); }), QVector<int> {1});
     QCOMPARE(navigator.step(5, 1), -1);
 }
 

@@ -32,6 +32,14 @@ TrackExportMenu::TrackExportMenu(QPushButton *button, Notifier notify, QWidget *
         m_formatActions << action;
         connect(action, &QAction::triggered, this, [this, format] { exportAs(format); });
     }
+    menu->addSeparator();
+    menu->setToolTipsVisible(true);
+    for (int format : {TrackExporter::Gpx, TrackExporter::Kml, TrackExporter::Csv}) {
+        QAction *action = menu->addAction(QString());
+        action->setData(format);
+        m_driveActions << action;
+        connect(action, &QAction::triggered, this, [this, format] { exportDriveAs(format); });
+    }
     button->setMenu(menu);
     // The arrow would sit on the text in the tool bar's tight buttons.
     button->setStyleSheet(
@@ -51,20 +59,47 @@ void TrackExportMenu::setRecording(const QString &path, const VideoMessage *reco
 
 void TrackExportMenu::exportAs(int format)
 {
-    const auto kind = static_cast<TrackExporter::Format>(format);
-    const ExportTrack track
-        = TrackExtractor::track(m_record, AppManager::instance()->eventThreshold());
-    if (!m_hasRecord || track.points.isEmpty()) {
+    const ExportTrack track = m_hasRecord
+        ? TrackExtractor::track(m_record, AppManager::instance()->eventThreshold())
+        : ExportTrack();
+    if (track.points.isEmpty()) {
         m_notify(tr("Export track"),
                  tr("This recording has no GPS fixes, so there is no track to export."));
         return;
     }
+    save(format, track, QFileInfo(m_path).completeBaseName());
+}
+
+void TrackExportMenu::exportDriveAs(int format)
+{
+    const QVector<VideoMessage> records = m_driveSource ? m_driveSource() : QVector<VideoMessage>();
+    // One track over the drive's recordings, in time order; each keeps its
+    // own part, so a gap between two files is no jump within one.
+    ExportTrack track;
+    const double threshold = AppManager::instance()->eventThreshold();
+    for (int i = 0; i < records.size(); ++i) {
+        if (i == 0)
+            track = TrackExtractor::track(records.first(), threshold);
+        else
+            TrackExtractor::append(track, records.at(i), threshold);
+    }
+    if (track.points.isEmpty()) {
+        m_notify(tr("Export track"),
+                 tr("No recording of this drive has GPS fixes, so there is no track to export."));
+        return;
+    }
+    qDebug().noquote() << "drive track:" << records.size() << "recordings";
+    save(format, track, track.name + QStringLiteral("_drive"));
+}
+
+void TrackExportMenu::save(int format, const ExportTrack &track, const QString &baseName)
+{
+    const auto kind = static_cast<TrackExporter::Format>(format);
     const QString suffix = TrackExporter::suffix(kind);
     QString folder = settingsValue(QStringLiteral("trackExportPath"));
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QFileInfo(m_path).absolutePath();
-    const QString suggested
-        = QDir(folder).filePath(QFileInfo(m_path).completeBaseName() + QLatin1Char('.') + suffix);
+    const QString suggested = QDir(folder).filePath(baseName + QLatin1Char('.') + suffix);
     QString target = m_choosePath(tr("Export track"), suggested,
                                   QStringLiteral("%1 (*.%2)").arg(suffix.toUpper(), suffix));
     if (target.isEmpty())
@@ -98,11 +133,17 @@ void TrackExportMenu::retranslate()
                                               PlayerKeys::keyText(PlayerKeys::SetClipIn)
                                                   + QStringLiteral(", ")
                                                   + PlayerKeys::keyText(PlayerKeys::SetClipOut)));
+    const auto formatName = [](const QAction *action) {
+        return TrackExporter::suffix(static_cast<TrackExporter::Format>(action->data().toInt()))
+            .toUpper();
+    };
     for (QAction *action : qAsConst(m_formatActions))
-        action->setText(tr("Track as %1…")
-                            .arg(TrackExporter::suffix(
-                                     static_cast<TrackExporter::Format>(action->data().toInt()))
-                                     .toUpper()));
+        action->setText(tr("Track as %1…").arg(formatName(action)));
+    for (QAction *action : qAsConst(m_driveActions)) {
+        action->setText(tr("Whole drive as %1…").arg(formatName(action)));
+        action->setToolTip(tr("The track of this recording and of those before and after it "
+                              "that follow on within 10 s"));
+    }
 }
 
 bool TrackExportMenu::eventFilter(QObject *object, QEvent *event)

@@ -5,9 +5,11 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
+struct ExportTrack;
 class QAction;
 class QMenu;
 class QPushButton;
@@ -32,17 +34,26 @@ public:
     // has no fixes.
     void setRecording(const QString &path, const VideoMessage *record);
     void setPathChooser(PathChooser chooser) { m_choosePath = std::move(chooser); }
+    // The records of the drive the open recording belongs to, in time
+    // order (the open one among them).
+    using DriveSource = std::function<QVector<VideoMessage>()>;
+    void setDriveSource(DriveSource source) { m_driveSource = std::move(source); }
+
     // What a click on a format does; public for tests.
     void exportAs(int format);
+    void exportDriveAs(int format);
     // The button's menu, which other exports add their entries to.
     QMenu *menu() const;
 
 private:
+    void save(int format, const ExportTrack &track, const QString &baseName);
     void retranslate();
     bool eventFilter(QObject *object, QEvent *event) override;
 
     QPushButton *m_button;
     QList<QAction *> m_formatActions;
+    QList<QAction *> m_driveActions;
+    DriveSource m_driveSource;
     Notifier m_notify;
     PathChooser m_choosePath;
     QString m_path;

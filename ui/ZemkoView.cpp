@@ -11,6 +11,7 @@
 #include "CustomListView.h"
 #include "CustomView.h"
 #include "DbModel.h"
+#include "DriveRecords.h"
 #include "FileDelegate.h"
 #include "FileModel.h"
 #include "FileUtils.h"
@@ -262,6 +263,8 @@ void ZemkoView::createTimeline()
         showHint(title, text, 1, QString());
     };
     trackExport = new TrackExportMenu(exportButton, notify, this);
+    trackExport->setDriveSource(
+        [this] { return DriveRecords::collect(*fileModel, currentPath, durationMs); });
     // The playing channel files, the one in the main view first.
     const auto channels = [this] {
         QStringList paths;

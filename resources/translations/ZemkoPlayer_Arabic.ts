@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>تصدير مسار التسجيل قيد التشغيل أو مقطع منه</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>لا يحتوي أي تسجيل في هذه الرحلة على مواقع GPS، لذا لا يوجد مسار لتصديره.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>الرحلة كاملة بصيغة %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>مسار هذا التسجيل والتسجيلات التي قبله وبعده المتصلة به خلال 10 ثوانٍ</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>导出正在播放录像的轨迹或片段</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>此次行程的录像都没有 GPS 定位，因此没有可导出的轨迹。</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>整个行程导出为 %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>此录像及其前后 10 秒内相接的录像的轨迹</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Exportovat trasu nebo klip přehrávaného záznamu</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Žádný záznam této jízdy nemá polohy GPS, proto není co exportovat.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Celá jízda jako %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Trasa tohoto záznamu a záznamů před ním a po něm, které navazují do 10 s</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>De route of een clip van de spelende opname exporteren</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Geen enkele opname van deze rit heeft GPS-posities, dus er is geen route om te exporteren.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Hele rit als %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>De route van deze opname en van de opnamen ervoor en erna die binnen 10 s aansluiten</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Export the track or a clip of the playing recording</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>No recording of this drive has GPS fixes, so there is no track to export.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Whole drive as %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>The track of this recording and of those before and after it that follow on within 10 s</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Strecke oder Clip der laufenden Aufnahme exportieren</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Keine Aufnahme dieser Fahrt enthält GPS-Positionen, daher gibt es keine Strecke zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Ganze Fahrt als %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Die Strecke dieser Aufnahme und der Aufnahmen davor und danach, die innerhalb von 10 s anschließen</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

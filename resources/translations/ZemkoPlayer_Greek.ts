@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Εξαγωγή της διαδρομής ή αποσπάσματος της εγγραφής που παίζει</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Καμία εγγραφή αυτής της διαδρομής δεν έχει θέσεις GPS, οπότε δεν υπάρχει διαδρομή για εξαγωγή.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Ολόκληρο το ταξίδι ως %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Η διαδρομή αυτής της εγγραφής και όσων πριν και μετά τη συνεχίζουν μέσα σε 10 δ</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>ייצוא המסלול או קטע מההקלטה המתנגנת</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>לאף הקלטה בנסיעה זו אין מיקומי GPS, ולכן אין מסלול לייצוא.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>הנסיעה כולה כ-%1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>המסלול של הקלטה זו ושל ההקלטות שלפניה ואחריה שממשיכות אותה בתוך 10 שניות</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Esporta il percorso o una clip della registrazione in riproduzione</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Nessuna registrazione di questo viaggio ha posizioni GPS, quindi non c'è alcun percorso da esportare.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Intero viaggio come %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Il percorso di questa registrazione e di quelle prima e dopo che la seguono entro 10 s</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>再生中の録画のルートまたはクリップをエクスポート</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>この走行のどの録画にも GPS 測位データがないため、エクスポートできるルートがありません。</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>走行全体を %1 で…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>この録画と、前後 10 秒以内に続く録画のルート</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

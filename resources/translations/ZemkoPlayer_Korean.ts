@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>재생 중인 녹화의 경로 또는 클립 내보내기</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>이 주행의 어떤 녹화에도 GPS 위치가 없어 내보낼 경로가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>전체 주행을 %1로…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>이 녹화와 앞뒤로 10초 이내에 이어지는 녹화들의 경로</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Eksportuj trasę lub klip odtwarzanego nagrania</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Żadne nagranie tej jazdy nie ma pozycji GPS, więc nie ma trasy do wyeksportowania.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Cała jazda jako %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Trasa tego nagrania oraz nagrań przed nim i po nim, które następują w ciągu 10 s</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Экспортировать маршрут или фрагмент воспроизводимой записи</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Ни в одной записи этой поездки нет координат GPS, поэтому экспортировать нечего.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Вся поездка в %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Маршрут этой записи и записей до и после неё, идущих подряд с разрывом не более 10 с</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

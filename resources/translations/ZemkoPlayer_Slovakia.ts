@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Exportovať trasu alebo klip prehrávaného záznamu</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Žiadny záznam tejto jazdy nemá polohy GPS, preto nie je čo exportovať.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Celá jazda ako %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Trasa tohto záznamu a záznamov pred ním a po ňom, ktoré nadväzujú do 10 s</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>ส่งออกเส้นทางหรือคลิปของการบันทึกที่กำลังเล่น</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>ไม่มีการบันทึกใดในการเดินทางนี้ที่มีตำแหน่ง GPS จึงไม่มีเส้นทางให้ส่งออก</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>ทั้งการเดินทางเป็น %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>เส้นทางของการบันทึกนี้และการบันทึกก่อนหน้าและถัดไปที่ต่อเนื่องกันภายใน 10 วินาที</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

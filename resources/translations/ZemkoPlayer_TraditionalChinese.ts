@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>匯出正在播放錄影的軌跡或片段</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>此次行程的錄影都沒有 GPS 定位，因此沒有可匯出的軌跡。</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>整個行程匯出為 %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>此錄影及其前後 10 秒內相接的錄影的軌跡</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

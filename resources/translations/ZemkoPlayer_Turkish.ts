@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Oynatılan kaydın rotasını veya bir klibini dışa aktar</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Bu yolculuğun hiçbir kaydında GPS konumu yok, bu yüzden dışa aktarılacak rota yok.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Tüm yolculuk %1 olarak…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Bu kaydın ve 10 sn içinde onu izleyen önceki ve sonraki kayıtların rotası</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

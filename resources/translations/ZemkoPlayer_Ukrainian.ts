@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Експортувати маршрут або фрагмент запису, що відтворюється</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>У жодному записі цієї поїздки немає координат GPS, тому експортувати нічого.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Уся поїздка у %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Маршрут цього запису та записів до й після нього, що йдуть поспіль із розривом до 10 с</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>

@@ -653,6 +653,18 @@
         <source>Export the track or a clip of the playing recording</source>
         <translation>Xuất lộ trình hoặc một đoạn phim của bản ghi đang phát</translation>
     </message>
+    <message>
+        <source>No recording of this drive has GPS fixes, so there is no track to export.</source>
+        <translation>Không bản ghi nào của chuyến đi này có vị trí GPS nên không có lộ trình để xuất.</translation>
+    </message>
+    <message>
+        <source>Whole drive as %1…</source>
+        <translation>Cả chuyến đi dạng %1…</translation>
+    </message>
+    <message>
+        <source>The track of this recording and of those before and after it that follow on within 10 s</source>
+        <translation>Lộ trình của bản ghi này và các bản ghi trước, sau nối tiếp trong vòng 10 giây</translation>
+    </message>
 </context>
 <context>
     <name>StoreFaultHandler</name>
