@@ -203,6 +203,18 @@ void TestDrives::keysControlPlayback()
     QTest::mouseClick(child<QAbstractButton>(*window, "soundButton"), Qt::LeftButton);
     QVERIFY(!manager->muted());
 
+    // The speed in steps, shown on its button.
+    auto *speed = child<QAbstractButton>(*window, "playSpeedButton");
+    QTest::keyClick(window.get(), Qt::Key_BracketRight);
+    QCOMPARE(window->getSpeed(), 2.0);
+    QCOMPARE(speed->text(), QStringLiteral("2X"));
+    QTest::keyClick(window.get(), Qt::Key_BracketLeft);
+    QTest::keyClick(window.get(), Qt::Key_BracketLeft);
+    QCOMPARE(window->getSpeed(), 0.5);
+    QCOMPARE(speed->text(), QStringLiteral("0.5X"));
+    QTest::keyClick(window.get(), Qt::Key_BracketRight);
+    QCOMPARE(window->getSpeed(), 1.0);
+
     // Newest first: the list shows 110200, 110100, 110000.
     QCOMPARE(playingName(*window), QStringLiteral("2024_0315_110200_0003F.mp4"));
     QTest::keyClick(window.get(), Qt::Key_PageDown);
@@ -235,6 +247,7 @@ void TestDrives::keysControlPlayback()
     QVERIFY(child<QWidget>(*window, "previousFrameButton")->toolTip().contains("(,)"));
     QVERIFY(slider->toolTip().contains("Shift+Right"));
     QVERIFY(child<QWidget>(*window, "soundButton")->toolTip().contains("M, Up, Down"));
+    QVERIFY(speed->toolTip().contains("[, ]"));
 }
 
 void TestDrives::volumeAndMuteRemembered()

@@ -29,6 +29,8 @@ private slots:
     void seekTargets_data();
     void seekTargets();
     void volumeSteps();
+    void speedSteps_data();
+    void speedSteps();
     void toolTips_data();
     void toolTips();
     void keysReachTheWindowNotTextFields_data();
@@ -78,6 +80,28 @@ void TestPlayerKeys::volumeSteps()
     QCOMPARE(PlayerKeys::volumeAfter(PlayerKeys::VolumeUp, 95), 100);
     QCOMPARE(PlayerKeys::volumeAfter(PlayerKeys::VolumeDown, 5), 0);
     QCOMPARE(PlayerKeys::volumeAfter(PlayerKeys::VolumeDown, 100), 90);
+}
+
+void TestPlayerKeys::speedSteps_data()
+{
+    QTest::addColumn<PlayerKeys::Action>("action");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("choice");
+    // Choices: 0 is 2X, 1 is 1X, 2 is 0.5X.
+    QTest::addRow("faster from 1X") << PlayerKeys::FasterSpeed << 1.0 << 0;
+    QTest::addRow("faster from 0.5X") << PlayerKeys::FasterSpeed << 0.5 << 1;
+    QTest::addRow("faster from 2X stays") << PlayerKeys::FasterSpeed << 2.0 << 0;
+    QTest::addRow("slower from 2X") << PlayerKeys::SlowerSpeed << 2.0 << 1;
+    QTest::addRow("slower from 1X") << PlayerKeys::SlowerSpeed << 1.0 << 2;
+    QTest::addRow("slower from 0.5X stays") << PlayerKeys::SlowerSpeed << 0.5 << 2;
+    QTest::addRow("an odd rate counts as 1X") << PlayerKeys::FasterSpeed << 1.3 << 0;
+}
+
+void TestPlayerKeys::speedSteps()
+{
+    QFETCH(PlayerKeys::Action, action);
+    QFETCH(double, rate);
+    QTEST(PlayerKeys::speedChoiceAfter(action, rate), "choice");
 }
 
 void TestPlayerKeys::toolTips_data()
@@ -134,6 +158,10 @@ void TestPlayerKeys::keysReachTheWindowNotTextFields_data()
     QTest::addRow("End") << int(Qt::Key_End) << none << PlayerKeys::ToEnd << true << true;
     QTest::addRow("I") << int(Qt::Key_I) << none << PlayerKeys::SetClipIn << true << true;
     QTest::addRow("O") << int(Qt::Key_O) << none << PlayerKeys::SetClipOut << true << true;
+    QTest::addRow("[") << int(Qt::Key_BracketLeft) << none << PlayerKeys::SlowerSpeed << true
+                       << true;
+    QTest::addRow("]") << int(Qt::Key_BracketRight) << none << PlayerKeys::FasterSpeed << true
+                       << true;
     QTest::addRow("Ctrl+Shift+X") << int(Qt::Key_X) << int(Qt::ControlModifier | Qt::ShiftModifier)
                                   << PlayerKeys::ClearClipPoints << false << false;
 }

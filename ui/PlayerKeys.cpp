@@ -32,6 +32,8 @@ const QList<PlayerKeys::Binding> &PlayerKeys::bindings()
         {QKeySequence(Qt::Key_I), SetClipIn},
         {QKeySequence(Qt::Key_O), SetClipOut},
         {QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_X), ClearClipPoints},
+        {QKeySequence(Qt::Key_BracketLeft), SlowerSpeed},
+        {QKeySequence(Qt::Key_BracketRight), FasterSpeed},
     };
     return table;
 }
@@ -82,6 +84,14 @@ int PlayerKeys::volumeAfter(Action action, int volume)
     return std::clamp(volume + step, 0, 100);
 }
 
+int PlayerKeys::speedChoiceAfter(Action action, double rate)
+{
+    // Choices from fast to slow; anything else counts as normal speed.
+    const int current = rate >= 2.0 ? 0 : (rate <= 0.5 ? 2 : 1);
+    const int step = action == FasterSpeed ? -1 : (action == SlowerSpeed ? 1 : 0);
+    return std::clamp(current + step, 0, 2);
+}
+
 QString PlayerKeys::withKeys(const QString &toolTip, const QString &keys)
 {
     const QString hint = QStringLiteral(" (%1)").arg(keys.toHtmlEscaped());
@@ -119,7 +129,8 @@ PlayerKeys::PlayerKeys(QWidget *window)
         connect(shortcut, &QShortcut::activated, this, [this, action] { emit triggered(action); });
         // Held keys repeat seeks and volume steps, not toggles or points.
         const bool once = action == ToggleFullScreen || action == ToggleMute || action == SetClipIn
-            || action == SetClipOut || action == ClearClipPoints;
+            || action == SetClipOut || action == ClearClipPoints || action == SlowerSpeed
+            || action == FasterSpeed;
         shortcut->setAutoRepeat(!once);
     }
 }

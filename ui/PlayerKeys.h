@@ -36,7 +36,9 @@ public:
         ToEnd,
         SetClipIn,
         SetClipOut,
-        ClearClipPoints
+        ClearClipPoints,
+        SlowerSpeed,
+        FasterSpeed
     };
     Q_ENUM(Action)
 
@@ -57,6 +59,9 @@ public:
     static qint64 seekTarget(Action action, qint64 position, qint64 duration);
     // The volume (0 to 100) after a volume action.
     static int volumeAfter(Action action, int volume);
+    // The speed choice (as the speed pop-up counts them: 0 for 2X, 1 for 1X,
+    // 2 for 0.5X) one step slower or faster than rate, kept within them.
+    static int speedChoiceAfter(Action action, double rate);
     // A tool tip with the keys in brackets after its text, in the colour of
     // its last text span when it is rich text.
     static QString withKeys(const QString &toolTip, const QString &keys);

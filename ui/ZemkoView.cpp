@@ -1304,6 +1304,7 @@ void ZemkoView::showKeysInToolTips()
     hint(ui->previousFrameButton, keys({PlayerKeys::PreviousFrame}));
     hint(ui->nextFrameButton, keys({PlayerKeys::NextFrame}));
     hint(ui->fullButton, keys({PlayerKeys::ToggleFullScreen}));
+    hint(ui->playSpeedButton, keys({PlayerKeys::SlowerSpeed, PlayerKeys::FasterSpeed}));
     hint(ui->soundButton,
          keys({PlayerKeys::ToggleMute, PlayerKeys::VolumeUp, PlayerKeys::VolumeDown}));
     ui->slider->setToolTip(PlayerKeys::withKeys(
@@ -1350,6 +1351,13 @@ void ZemkoView::keyAction(PlayerKeys::Action action)
     case PlayerKeys::ClearClipPoints:
         clipExport->clearPoints();
         break;
+    case PlayerKeys::SlowerSpeed:
+    case PlayerKeys::FasterSpeed: {
+        const int choice = PlayerKeys::speedChoiceAfter(action, getSpeed());
+        setSpeed(PlaybackRules::speedForChoice(choice));
+        ui->playSpeedButton->setText(PlaybackRules::speedCaption(choice));
+        break;
+    }
     default: {
         const qint64 target = PlayerKeys::seekTarget(action, ui->slider->value(), durationMs);
         frameStepper->forgetPosition();
