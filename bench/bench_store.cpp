@@ -6,6 +6,7 @@
 // to a file the way the player's log does.
 #include "DbModel.h"
 #include "FileModel.h"
+#include "GSensorEvents.h"
 #include "OneHourRecord.h"
 #include "RecordStore.h"
 #include "ScopedTransaction.h"
@@ -116,6 +117,37 @@ int main(int argc, char **argv)
         measure(out, "10 000 rows: loadFromStore + first batch", repetitions, [&] {
             model.loadFromStore();
             model.loadNextBatch();
+        });
+        // The playlist's event marks: one record lookup per shown row. The
+        // worst case: every row of the first batch a one-hour recording.
+        VideoMessage record = oneHourRecord();
+        for (int i = 0; i < model.rowCount(); ++i) {
+            record.path = model.entryAt(model.index(i)).path;
+            store.insertRow(RecordStore::RecordTable, record.toRow());
+        }
+        PlaylistPreferences withMarks = byName;
+        withMarks.eventPeak = [&store](const QString &path) {
+            double peak = -1;
+            store.selectRecord(RecordStore::RecordTable, 0, {{QStringLiteral("path"), path}}, {},
+                               [&peak](VideoMessage &found, bool ok) {
+                                   if (ok)
+                                       peak = GSensorEvents::peak(found);
+                               });
+            return peak;
+        };
+        withMarks.eventThreshold = [] {
+            return GSensorEvents::defaultThreshold;
+        };
+        FileModel marked(store, withMarks);
+        measure(out, "  with event marks (10 one-hour records)", repetitions, [&] {
+            marked.loadFromStore();
+            marked.loadNextBatch();
+        });
+        // At intake the new files have no record yet: a miss each.
+        store.deleteAll(RecordStore::RecordTable);
+        measure(out, "  with event marks (no records yet)", repetitions, [&] {
+            marked.loadFromStore();
+            marked.loadNextBatch();
         });
     }
     if (wanted("add")) {
