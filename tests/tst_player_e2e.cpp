@@ -29,6 +29,8 @@ const QRect kMapPane(700, 46, 380, 250);
 const QPoint kFullScreenButton(472, 519);
 // The timeline strip under the slider.
 const QRect kStrip(65, 470, 460, 28);
+// The seek slider's row above it, the same width.
+const QRect kSlider(65, 444, 460, 20);
 
 // One player process with its own home folder; the folder outlives the
 // process, so a second run finds what the first one stored.
@@ -458,6 +460,39 @@ void TestPlayerE2e::timelineShowsTheDriveAndJumpsToEvents()
     QVERIFY2(positionNear(19), "N did not jump before the second event");
     run.pressKey("n", true);
     QVERIFY2(positionNear(5), "Shift+N did not jump back");
+
+    // I and O mark a clip's span on the slider: amber brackets at 5 and 19 s.
+    run.pressKey("i");
+    run.pressKey("n");
+    QVERIFY2(positionNear(19), "N did not jump before the second event");
+    run.pressKey("o");
+    const auto amber = [](QColor c) {
+        return c.red() > 220 && c.green() > 160 && c.green() < 220 && c.blue() < 60;
+    };
+    QElapsedTimer shown;
+    shown.start();
+    QVector<int> brackets;
+    const auto bothShown = [&] {
+        return !brackets.isEmpty() && near(brackets.first(), 5) && near(brackets.last(), 19);
+    };
+    while (shown.elapsed() < 5000 && !bothShown()) {
+        // A bracket's upright is a column of amber the height of a tick.
+        const QImage slider = run.grab(kSlider);
+        brackets.clear();
+        for (int x = 0; x < slider.width(); ++x) {
+            int hits = 0;
+            for (int y = 0; y < slider.height(); ++y)
+                hits += amber(QColor::fromRgb(slider.pixel(x, y)));
+            if (hits >= 10)
+                brackets << x;
+        }
+        if (!bothShown())
+            QTest::qWait(100);
+    }
+    QVERIFY2(bothShown(),
+             qPrintable(QStringLiteral("brackets from %1 to %2")
+                            .arg(brackets.value(0, -1))
+                            .arg(brackets.isEmpty() ? -1 : brackets.last())));
     QVERIFY(run.close());
 }
 
