@@ -6,6 +6,7 @@
 #include "TrackExporter.h"
 #include "TrackExtractor.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -72,7 +73,10 @@ void TrackExportMenu::exportAs(int format)
 
 void TrackExportMenu::exportDriveAs(int format)
 {
+    // Files of the drive never played are read now, which takes a moment.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QVector<VideoMessage> records = m_driveSource ? m_driveSource() : QVector<VideoMessage>();
+    QApplication::restoreOverrideCursor();
     // One track over the drive's recordings, in time order; each keeps its
     // own part, so a gap between two files is no jump within one.
     ExportTrack track;
