@@ -161,7 +161,9 @@ bool TestClipExportController::runExport(ClipExportController::Mode mode, const 
 
 void TestClipExportController::points_data()
 {
-    QTest::addColumn<QString>("steps"); // I or O with a time in ms, C clears, R reopens
+    // I or O with a time in ms; C clears; S reports the same file again, R
+    // opens another.
+    QTest::addColumn<QString>("steps");
     QTest::addColumn<qint64>("in");
     QTest::addColumn<qint64>("out");
     QTest::addColumn<qint64>("start");
@@ -175,6 +177,8 @@ void TestClipExportController::points_data()
     QTest::addRow("an out before the in drops the in")
         << "I5000 O3000" << -1LL << 3000LL << 0LL << 3000LL;
     QTest::addRow("cleared") << "I2000 O6000 C" << -1LL << -1LL << 0LL << 10000LL;
+    QTest::addRow("the same file again keeps them")
+        << "I2000 O6000 S" << 2000LL << 6000LL << 2000LL << 6000LL;
     QTest::addRow("another recording forgets them")
         << "I2000 O6000 R" << -1LL << -1LL << 0LL << 10000LL;
     QTest::addRow("an out at the start leaves nothing") << "O0" << -1LL << 0LL << 0LL << 0LL;
@@ -197,6 +201,8 @@ void TestClipExportController::points()
             m_controller->setOutPoint(ms);
         else if (step == "C")
             m_controller->clearPoints();
+        else if (step == "S")
+            m_controller->setRecording(m_front, &m_record, 10000);
         else
             m_controller->setRecording(m_rear, &m_record, 10000);
     }

@@ -73,12 +73,17 @@ QAction *ClipExportController::action(Mode mode) const
 void ClipExportController::setRecording(const QString &path, const VideoMessage *record,
                                         qint64 durationMs)
 {
+    // The same file reported again (its length may be corrected while it
+    // plays) keeps its points.
+    const bool same = !path.isEmpty() && path == m_path;
     m_path = path;
     m_hasRecord = record != nullptr;
     m_record = record ? *record : VideoMessage();
     m_durationMs = path.isEmpty() ? 0 : durationMs;
-    m_in = -1;
-    m_out = -1;
+    if (!same || m_in > m_durationMs)
+        m_in = -1;
+    if (!same || m_out > m_durationMs)
+        m_out = -1;
     pointsUpdated();
 }
 

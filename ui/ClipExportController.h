@@ -39,8 +39,8 @@ public:
     ClipExportController(QMenu *menu, ChannelSource channels, Notifier notify,
                          QWidget *dialogParent);
 
-    // The recording now open (empty path: none); its points are forgotten.
-    // record is null when it has no fixes.
+    // The recording now open (empty path: none); another file's points are
+    // forgotten. record is null when it has no fixes.
     void setRecording(const QString &path, const VideoMessage *record, qint64 durationMs);
     void setInPoint(qint64 ms);
     void setOutPoint(qint64 ms);
