@@ -54,11 +54,23 @@ PlayObject *self(void *opaque)
 }
 
 // The matrix the file's first video stream declares (AVColorSpace):
-// libvlc 3 tells no colour space to a program that takes the pictures.
+// libvlc 3 tells no colour space to a program that takes the pictures. A
+// stream declares it in its sequence header, which libavformat reads by
+// decoding the first picture: with one thread, so that three channels opening
+// at once do not each hold a frame-threaded 1080p decoder.
 int declaredColourSpace(const QString &path)
 {
-    const AvInput input = openAvInput(path, AvReading::StreamParameters);
-    if (!input)
+    AVFormatContext *raw = nullptr;
+    if (avformat_open_input(&raw, path.toUtf8().constData(), nullptr, nullptr) < 0)
+        return AVCOL_SPC_UNSPECIFIED;
+    const AvInput input(raw);
+    std::vector<AVDictionary *> options(input->nb_streams, nullptr);
+    for (AVDictionary *&streamOptions : options)
+        av_dict_set(&streamOptions, "threads", "1", 0);
+    const int found = avformat_find_stream_info(input.get(), options.data());
+    for (AVDictionary *&streamOptions : options)
+        av_dict_free(&streamOptions);
+    if (found < 0)
         return AVCOL_SPC_UNSPECIFIED;
     const int stream = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
     if (stream < 0)
