@@ -73,7 +73,12 @@ ChannelSync::Correction ChannelSync::decide(int channel, double frameIntervalMs,
 {
     Correction correction;
     double ahead = 0.0;
-    if (!offset(channel, &ahead) || std::abs(ahead) <= frameIntervalMs / 2.0)
+    // A hold is exact, so a channel ahead by more than half a frame holds;
+    // a nudge is not, and the least one that works overshoots by about a
+    // frame, so a channel behind by less than a frame is left alone: nudging
+    // it would only swing it ahead and back.
+    if (!offset(channel, &ahead) || (ahead >= 0.0 && ahead <= frameIntervalMs / 2.0)
+        || (ahead < 0.0 && -ahead <= frameIntervalMs))
         return correction;
     const double rate = m_clocks.at(0).rate;
     if (std::abs(ahead) > kSeekBeyondMs) {

@@ -67,7 +67,8 @@ public:
     // different rates.
     bool offset(int channel, double *offsetMs) const;
     // What to do with channel (1 or more) so that it shows what channel 0
-    // shows, at wallUs. An offset within half a frame interval is left alone.
+    // shows, at wallUs. A channel ahead by at most half a frame interval, or
+    // behind by at most one, is left alone.
     Correction decide(int channel, double frameIntervalMs, qint64 wallUs) const;
 
 private:

@@ -54,6 +54,8 @@ void TestChannelSync::decides_data()
     // Aims a frame ahead, at least the least nudge that makes a difference.
     QTest::addRow("behind by 100 ms: faster")
         << -100.0 << 1.0 << 1.0 << 6 << C::Nudge << 1.25 << qint64(533);
+    QTest::addRow("behind by less than a frame: left alone")
+        << -25.0 << 1.0 << 1.0 << 6 << C::None << 0.0 << qint64(0);
     QTest::addRow("behind by a frame: the least nudge")
         << -40.0 << 1.0 << 1.0 << 6 << C::Nudge << 1.25 << qint64(400);
     QTest::addRow("behind at twice the speed")
