@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
     # build
     cmake ninja-build g++ pkg-config clang-format
+    # CI: the sanitizer build's symbolizer and report check, libFuzzer (clang)
+    llvm python3 clang libclang-rt-14-dev
     # Qt 5.15
     qtbase5-dev qtwebengine5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     # the map pages' channel back to the player

@@ -1,12 +1,37 @@
 #!/usr/bin/env bash
 # Builds everything and runs the whole test suite headless under Xvfb.
+# With ZEMKO_SANITIZE=1 the suite runs in an AddressSanitizer +
+# UndefinedBehaviorSanitizer build (./build-sanitize), and fails on every
+# report the project's code is part of (scripts/check-sanitizer-reports.py).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${ZEMKO_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh"
+sanitize="${ZEMKO_SANITIZE:-0}"
+if [ "$sanitize" = 1 ]; then
+    build="${ZEMKO_BUILD_DIR:-$root/build-sanitize}"
+    ZEMKO_BUILD_DIR="$build" bash "$root/scripts/build.sh" -DZEMKO_SANITIZE=ON
+    reports="$build/sanitizer-reports"
+    rm -rf "$reports"
+    mkdir -p "$reports"
+    # Reports go to files, one per process (the player and helpers the tests
+    # start included); leaks do not change the exit status, they are judged
+    # after the run. Memory errors and undefined behaviour end the process.
+    format="'    #%n %p in %f %s:%l (%m+%o)'"
+    export ASAN_OPTIONS="log_path=$reports/report:detect_leaks=1:stack_trace_format=$format"
+    export LSAN_OPTIONS="exitcode=0"
+    export UBSAN_OPTIONS="log_path=$reports/report:print_stacktrace=1:halt_on_error=1:stack_trace_format=$format"
+else
+    build="${ZEMKO_BUILD_DIR:-$root/build}"
+    bash "$root/scripts/build.sh"
+fi
 cd "$build"
+set +e
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp -noreset" \
     ctest --output-on-failure --timeout 600 "$@" 2>&1 | tee "$build/ctest.log"
 status=${PIPESTATUS[0]}
+set -e
 grep -E "tests passed|tests failed" "$build/ctest.log" | tail -n 1
+if [ "$sanitize" = 1 ]; then
+    python3 "$root/scripts/check-sanitizer-reports.py" "$reports" \
+        "$root/tests/sanitizer/third-party-leaks.supp" "$root" "$build" || status=1
+fi
 exit "$status"
