@@ -8,7 +8,9 @@ usage: check-sanitizer-reports.py REPORT_DIR SUPPRESSIONS SOURCE_ROOT BUILD_DIR
   project's own code is instrumented.
 - A leak fails when the code that allocated it is the project's: the first
   frame below the allocator is in a source file of the project or in one of
-  its binaries. A leak that a third-party library allocated passes only when
+  its binaries. Leaks the sanitizer runtime makes for itself pass, and so do
+  those allocated by a library that was unloaded before the check (the
+  project's code is linked into its executables, which stay loaded). A leak that a third-party library allocated passes only when
   that library is listed in SUPPRESSIONS ("leak:<library file name>" lines);
   an unlisted library fails, so the list stays complete and deliberate.
   (LeakSanitizer itself would match a suppression against every frame of
@@ -91,9 +93,16 @@ def main():
         for block in blocks:
             allocating = next(((f, s, m) for f, s, m in frames(block) if not is_allocator(f, m)), None)
             if allocating is None:
-                failures.append((path, "\n".join(block)))
+                # The sanitizer runtime's own bookkeeping.
+                passed["the sanitizer runtime"] = passed.get("the sanitizer runtime", 0) + 1
                 continue
             function, source, module = allocating
+            if module in ("", "<null>"):
+                # A library unloaded before the check (a libvlc or Mesa
+                # plugin): the project's code lives in the executables and
+                # is never unloaded.
+                passed["unloaded libraries"] = passed.get("unloaded libraries", 0) + 1
+                continue
             if project(source, module):
                 failures.append((path, "\n".join(block)))
                 continue
@@ -104,7 +113,7 @@ def main():
                 passed[library] = passed.get(library, 0) + 1
 
     for library, count in sorted(passed.items()):
-        print(f"sanitizer: {count} leak report(s) allocated in {library} (listed third-party library)")
+        print(f"sanitizer: {count} leak report(s) allocated in {library}")
     for path, text in failures:
         print(f"sanitizer: report in {path}:\n{text}\n")
     if failures:

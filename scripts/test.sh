@@ -12,13 +12,15 @@ if [ "$sanitize" = 1 ]; then
     reports="$build/sanitizer-reports"
     rm -rf "$reports"
     mkdir -p "$reports"
-    # Reports go to files, one per process (the player and helpers the tests
-    # start included); leaks do not change the exit status, they are judged
-    # after the run. Memory errors and undefined behaviour end the process.
+    # Memory errors and leaks go to files, one per process (the player and
+    # the helpers the tests start included); leaks do not change the exit
+    # status, they are judged after the run. Memory errors end the process.
     format="'    #%n %p in %f %s:%l (%m+%o)'"
     export ASAN_OPTIONS="log_path=$reports/report:detect_leaks=1:stack_trace_format=$format"
     export LSAN_OPTIONS="exitcode=0"
-    export UBSAN_OPTIONS="log_path=$reports/report:print_stacktrace=1:halt_on_error=1:stack_trace_format=$format"
+    # Undefined behaviour ends the process with its report on standard
+    # error, where ctest shows it beside the failed test.
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:stack_trace_format=$format"
 else
     build="${ZEMKO_BUILD_DIR:-$root/build}"
     bash "$root/scripts/build.sh"
