@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 DumpFile::DumpFile(int fd)
@@ -10,11 +11,12 @@ DumpFile::DumpFile(int fd)
 {
 }
 
-bool DumpFile::writeAll(const void *data, size_t size)
+bool DumpFile::writeAll(const void *data, size_t size, bool rawSystemCall)
 {
     const char *bytes = static_cast<const char *>(data);
     while (m_ok && size > 0) {
-        const ssize_t written = ::write(m_fd, bytes, size);
+        const ssize_t written = rawSystemCall ? ssize_t(syscall(SYS_write, m_fd, bytes, size))
+                                              : ::write(m_fd, bytes, size);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
@@ -29,8 +31,22 @@ bool DumpFile::writeAll(const void *data, size_t size)
 
 minidump::LocationDescriptor DumpFile::append(const void *data, size_t size)
 {
+    return appendBytes(data, size, false);
+}
+
+minidump::LocationDescriptor DumpFile::appendMemory(const void *start, size_t size)
+{
+    // A stack holds AddressSanitizer's poisoned red zones, which its write()
+    // interceptor would report as a fault of ours; the kernel copies them as
+    // they are.
+    return appendBytes(start, size, true);
+}
+
+minidump::LocationDescriptor DumpFile::appendBytes(const void *data, size_t size,
+                                                   bool rawSystemCall)
+{
     const minidump::LocationDescriptor where {uint32_t(size), m_position};
-    if (writeAll(data, size))
+    if (writeAll(data, size, rawSystemCall))
         m_position += uint32_t(size);
     return where;
 }

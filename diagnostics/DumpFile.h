@@ -18,6 +18,8 @@ public:
 
     // Appends the bytes and answers where they start.
     minidump::LocationDescriptor append(const void *data, size_t size);
+    // Appends memory of the process as it lies, such as a thread's stack.
+    minidump::LocationDescriptor appendMemory(const void *start, size_t size);
     // Zeros up to the next multiple of eight.
     void align();
     // Overwrites bytes written before (the header and directory at the end).
@@ -26,7 +28,8 @@ public:
     minidump::LocationDescriptor appendFile(const char *path, char *buffer, size_t bufferSize);
 
 private:
-    bool writeAll(const void *data, size_t size);
+    minidump::LocationDescriptor appendBytes(const void *data, size_t size, bool rawSystemCall);
+    bool writeAll(const void *data, size_t size, bool rawSystemCall = false);
 
     int m_fd;
     uint32_t m_position = 0;

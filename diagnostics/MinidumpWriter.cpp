@@ -350,7 +350,8 @@ bool MinidumpWriter::write(int fd, const CrashContext &crash)
         const size_t limit = i == 0 ? CrashWorkspace::maxStack : CrashWorkspace::maxOtherStack;
         if (known && stackRange(map, uintptr_t(context.rsp), limit, start, end)) {
             ws.stacks[i].startOfMemoryRange = start;
-            ws.stacks[i].memory = file.append(reinterpret_cast<const void *>(start), end - start);
+            ws.stacks[i].memory
+                = file.appendMemory(reinterpret_cast<const void *>(start), end - start);
             ++ranges;
         }
         file.align();

@@ -6,8 +6,9 @@
 
 namespace {
 
-// Kept out of line so that a backtrace names it.
-__attribute__((noinline)) void crashForTesting()
+// Kept out of line so that a backtrace names it; the fault is the point, so
+// a sanitizer build does not end the process with its report first.
+__attribute__((noinline, no_sanitize("undefined"))) void crashForTesting()
 {
     // The moment of the crash, for the time the dump takes.
     qDebug("ZEMKO_TEST_CRASH_AFTER_START: crashing now");

@@ -18,13 +18,17 @@
 #include <thread>
 
 // Each way of crashing is its own function that the backtrace must name.
+// The faults are the point: in a sanitizer build the undefined-behaviour
+// checks would end the process with their report before the signal.
+#define DELIBERATE_FAULT __attribute__((noinline, no_sanitize("undefined")))
+
 namespace {
 
 volatile int zero = 0;
 volatile int one = 1;
 volatile int *volatile nowhere = nullptr;
 
-__attribute__((noinline)) void crashByNullWrite()
+DELIBERATE_FAULT void crashByNullWrite()
 {
     *nowhere = 1;
 }
@@ -34,7 +38,7 @@ __attribute__((noinline)) void crashByAbort()
     std::abort();
 }
 
-__attribute__((noinline)) int crashByDivision()
+DELIBERATE_FAULT int crashByDivision()
 {
     return one / zero; // not 1 / zero, which compiles to a comparison
 }
@@ -49,7 +53,7 @@ __attribute__((noinline)) void crashByUncaughtException()
     throw std::runtime_error("nobody catches this");
 }
 
-__attribute__((noinline)) void workerThatCrashes()
+DELIBERATE_FAULT void workerThatCrashes()
 {
     *nowhere = 2;
 }
@@ -65,7 +69,7 @@ __attribute__((noinline)) int overflowTheStack(int depth)
 
 std::atomic<int> ready {0};
 
-__attribute__((noinline)) void crashTogether()
+DELIBERATE_FAULT void crashTogether()
 {
     ready.fetch_add(1);
     while (ready.load() < 2) { }
@@ -74,8 +78,8 @@ __attribute__((noinline)) void crashTogether()
 
 QMutex handlerLock;
 
-__attribute__((noinline)) void crashingMessageHandler(QtMsgType, const QMessageLogContext &,
-                                                      const QString &message)
+DELIBERATE_FAULT void crashingMessageHandler(QtMsgType, const QMessageLogContext &,
+                                             const QString &message)
 {
     handlerLock.lock();
     if (message == QLatin1String("crash here"))

@@ -146,9 +146,11 @@ void TestCrashHandler::crashLeavesADumpThatLldbReads()
              qPrintable(log));
 
     // The backtrace names the function, the module list the files by path.
+    // (From line tables only, as in the sanitizer build, lldb knows no
+    // namespace and writes "::name".)
     const QString debugger = lldb(QDir(folder).filePath(dumps.first()));
     const QRegularExpression frame(
-        QStringLiteral("frame #\\d+: 0x[0-9a-f]+ \\S+`(\\(anonymous namespace\\)::)?%1\\b")
+        QStringLiteral("frame #\\d+: 0x[0-9a-f]+ \\S+`((\\(anonymous namespace\\))?::)?%1\\b")
             .arg(function));
     QVERIFY2(frame.match(debugger).hasMatch(), qPrintable(debugger.left(1500)));
     if (signal) {
@@ -161,7 +163,7 @@ void TestCrashHandler::crashLeavesADumpThatLldbReads()
         QVERIFY2(second > 0, qPrintable(debugger.right(3000)));
         const QString stack = debugger.mid(second).section(QStringLiteral("thread #3"), 0, 0);
         const QRegularExpression otherFrame(
-            QStringLiteral("frame #\\d+: 0x[0-9a-f]+ \\S+`(\\(anonymous namespace\\)::)?%1\\b")
+            QStringLiteral("frame #\\d+: 0x[0-9a-f]+ \\S+`((\\(anonymous namespace\\))?::)?%1\\b")
                 .arg(otherThread));
         QVERIFY2(otherFrame.match(stack).hasMatch(), qPrintable(stack.left(3000)));
     }

@@ -93,7 +93,10 @@ void TestPlayerCrash::crashAfterStartLeavesAReadableDump()
     QFile::remove(dump);
     const QString output = QString::fromUtf8(debugger.output);
     QVERIFY2(output.contains(QStringLiteral("stop reason = signal SIGSEGV")), qPrintable(output));
-    QVERIFY2(output.contains(QStringLiteral("zemko-player`(anonymous namespace)::crashForTesting")),
+    // Without its namespace ("::crashForTesting") from line tables only, as
+    // in the sanitizer build.
+    QVERIFY2(output.contains(QRegularExpression(
+                 QStringLiteral("zemko-player`(\\(anonymous namespace\\))?::crashForTesting"))),
              qPrintable(output.left(3000)));
     // Through the event loop that ran the timer, up to main.
     QVERIFY2(output.contains(QStringLiteral("`QCoreApplication::exec()")),
