@@ -8,9 +8,17 @@ class TestAllocatorTuning : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void freedPicturesStayMapped();
     void largeBlocksStayInTheHeap();
 };
+
+void TestAllocatorTuning::initTestCase()
+{
+#ifdef __SANITIZE_ADDRESS__
+    QSKIP("AddressSanitizer replaces glibc's malloc, whose tuning this measures");
+#endif
+}
 
 // A picture-sized block freed and allocated again must come from its own
 // mapping, not from the heap where a free would keep it; glibc's default
