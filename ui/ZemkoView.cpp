@@ -307,6 +307,7 @@ void ZemkoView::createWebView()
     webView->setLayoutDirection(Qt::LeftToRight);
     webView->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
     connect(webView, &QWebEngineView::loadFinished, this, [this](bool ok) {
+        mapPageLoaded = ok;
         if (ok) {
             qDebug().noquote() << "地图加载完成";
             mapBridge->translatePage();
@@ -320,8 +321,10 @@ void ZemkoView::createWebView()
     connect(webView, &QWebEngineView::loadProgress, this, [](int percent) {
         qDebug().noquote() << "地图加载进度：" << QString::number(percent) + QLatin1Char('%');
     });
-    connect(webView, &QWebEngineView::loadStarted, this,
-            [] { qDebug().noquote() << "地图开始加载"; });
+    connect(webView, &QWebEngineView::loadStarted, this, [this] {
+        mapPageLoaded = false;
+        qDebug().noquote() << "地图开始加载";
+    });
     ui->horizontalLayout_7->addWidget(mapHost);
 
     const int mapType = AppManager::instance()->mapType();
@@ -345,7 +348,7 @@ void ZemkoView::createWebView()
     mapBridge = std::make_unique<MapBridge>(
         mapType,
         [this](const QString &script) {
-            if (!script.isEmpty())
+            if (!script.isEmpty() && mapPageLoaded)
                 webView->page()->runJavaScript(script);
         },
         ui->speedView, ui->compassView, ui->stackedWidget);

@@ -161,6 +161,9 @@ private:
     FileModel *fileModel = nullptr;
     StoreFaultHandler *storeFaults = nullptr;
     QWebEngineView *webView = nullptr;
+    // The map page's functions exist once it has loaded; what is drawn before
+    // is drawn again then.
+    bool mapPageLoaded = false;
     int playState = 7;
     qint64 durationMs = 0;
     int currentSecond = 0;
