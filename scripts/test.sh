@@ -21,6 +21,9 @@ if [ "$sanitize" = 1 ]; then
     # Undefined behaviour ends the process with its report on standard
     # error, where ctest shows it beside the failed test.
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:stack_trace_format=$format"
+    # The package test installs the package into a fresh Debian root: no
+    # memory of the project's is checked there, and the normal run has it.
+    set -- -LE package "$@"
 else
     build="${ZEMKO_BUILD_DIR:-$root/build}"
     bash "$root/scripts/build.sh"
