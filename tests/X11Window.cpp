@@ -170,3 +170,12 @@ void X11Window::pressKey(const char *keysymName, bool shift) const
         XTestFakeKeyEvent(m_display, shiftCode, False, CurrentTime);
     XFlush(m_display);
 }
+
+void X11Window::forgetWindowManager() const
+{
+    if (!m_display)
+        return;
+    XDeleteProperty(m_display, DefaultRootWindow(m_display),
+                    XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False));
+    XSync(m_display, False);
+}

@@ -26,6 +26,10 @@ public:
     bool hasState(unsigned long window, const char *stateName) const;
     // Sends WM_DELETE_WINDOW, as a window manager's close button does.
     void requestClose(unsigned long window) const;
+    // Removes the id of its check window that a window manager leaves on the
+    // root window when it quits: Qt in every later client of the server asks
+    // the gone window for its name and warns of a BadWindow error.
+    void forgetWindowManager() const;
     // What the screen shows inside rect (root coordinates).
     QImage grab(const QRect &rect) const;
     // Moves the pointer to point (root coordinates) and clicks the left button.

@@ -241,6 +241,7 @@ void TestPlayerE2e::cleanupTestCase()
 {
     m_windowManager.terminate();
     m_windowManager.waitForFinished();
+    m_x11.forgetWindowManager();
 }
 
 void TestPlayerE2e::playsPausesAndLeavesFullScreen()
