@@ -4,10 +4,6 @@
 
 #include <QMutexLocker>
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 #include <cmath>
 
 namespace {
@@ -47,11 +43,6 @@ QRect mapArea(const QRect &area, const QRect &oldViewport, const QRect &newViewp
 }
 
 } // namespace
-
-void PictureConverter::SwsDeleter::operator()(SwsContext *context) const
-{
-    sws_freeContext(context);
-}
 
 PictureConverter::PictureConverter() = default;
 PictureConverter::~PictureConverter() = default;
@@ -94,35 +85,21 @@ bool PictureConverter::convert(const Picture &picture)
         return false;
 
     const QRect crop = sourceCrop(viewport, visible, QSize(picture.width, picture.height));
-    const Key key {crop.size(), visible.size(), picture.fullRange, picture.matrix};
-    if (!m_scaler || !(key == m_scalerKey)) {
-        m_scaler.reset(sws_getContext(crop.width(), crop.height(), AV_PIX_FMT_YUV420P,
-                                      visible.width(), visible.height(), AV_PIX_FMT_BGRA,
-                                      SWS_BILINEAR, nullptr, nullptr, nullptr));
-        if (!m_scaler)
-            return false;
-        const int *coefficients
-            = sws_getCoefficients(ColourMatrix::swscaleColourSpace(picture.matrix));
-        sws_setColorspaceDetails(m_scaler.get(), coefficients, picture.fullRange ? 1 : 0,
-                                 coefficients, 1, 0, 1 << 16, 1 << 16);
-        m_scalerKey = key;
-    }
-
     // Only the producer touches the back image; the GUI thread paints the
     // front one.
     QImage &image = m_images[back];
-    if (image.size() != visible.size())
-        image = QImage(visible.size(), QImage::Format_RGB32);
     const int chromaStride = picture.width / 2;
-    const uint8_t *source[3]
-        = {picture.planes[0] + crop.top() * picture.width + crop.left(),
-           picture.planes[1] + (crop.top() / 2) * chromaStride + crop.left() / 2,
-           picture.planes[2] + (crop.top() / 2) * chromaStride + crop.left() / 2};
-    const int sourceStrides[3] = {picture.width, chromaStride, chromaStride};
-    uint8_t *destination[1] = {image.bits()};
-    const int destinationStrides[1] = {int(image.bytesPerLine())};
-    sws_scale(m_scaler.get(), source, sourceStrides, 0, crop.height(), destination,
-              destinationStrides);
+    PictureScaler::Source source;
+    source.planes[0] = picture.planes[0] + crop.top() * picture.width + crop.left();
+    source.planes[1] = picture.planes[1] + (crop.top() / 2) * chromaStride + crop.left() / 2;
+    source.planes[2] = picture.planes[2] + (crop.top() / 2) * chromaStride + crop.left() / 2;
+    source.strides[0] = picture.width;
+    source.strides[1] = source.strides[2] = chromaStride;
+    source.size = crop.size();
+    source.fullRange = picture.fullRange;
+    source.matrix = picture.matrix;
+    if (!m_scaler.scale(source, visible.size(), image))
+        return false;
 
     QMutexLocker locker(&m_mutex);
     m_imageViewports[back] = viewport;
@@ -145,7 +122,17 @@ bool PictureConverter::paintFront(
     if (viewport.isEmpty())
         return false;
     const QRect target = mapArea(m_imageAreas[m_front], m_imageViewports[m_front], viewport);
-    paint(m_images[m_front], target);
+    const QImage &image = m_images[m_front];
+    const QSize covered = m_imageAreas[m_front].size();
+    if (covered == image.size()) {
+        paint(image, target);
+    } else {
+        // The covered part, without a copy: the image stays locked while
+        // it is painted.
+        paint(QImage(image.constBits(), covered.width(), covered.height(), image.bytesPerLine(),
+                     image.format()),
+              target);
+    }
     if (fresh)
         *fresh = m_frontFresh;
     m_frontFresh = false;

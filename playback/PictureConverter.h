@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ColourMatrix.h"
+#include "PictureScaler.h"
 
 #include <QImage>
 #include <QMutex>
@@ -8,13 +9,9 @@
 #include <QSize>
 
 #include <functional>
-#include <memory>
-
-struct SwsContext;
 
 // Converts planar YUV 4:2:0 pictures to RGB images of the size, in device
-// pixels, at which a view shows them, with libswscale (bilinear: the fast
-// bilinear scaler aliases and leaves a seam), into a double buffer.
+// pixels, at which a view shows them (PictureScaler), into a double buffer.
 //
 // Threads: one producer at a time (a channel's libvlc video thread, or the
 // GUI thread) converts into the back image and swaps; the GUI thread sets
@@ -61,26 +58,8 @@ public:
     void clear();
 
 private:
-    struct SwsDeleter
-    {
-        void operator()(SwsContext *context) const;
-    };
-    struct Key
-    {
-        QSize source;
-        QSize destination;
-        bool fullRange = false;
-        ColourMatrix::Standard matrix = ColourMatrix::Bt601;
-        bool operator==(const Key &other) const
-        {
-            return source == other.source && destination == other.destination
-                && fullRange == other.fullRange && matrix == other.matrix;
-        }
-    };
-
     QMutex m_producerMutex; // one conversion at a time; guards the scaler
-    std::unique_ptr<SwsContext, SwsDeleter> m_scaler;
-    Key m_scalerKey;
+    PictureScaler m_scaler;
 
     QMutex m_mutex; // guards everything below
     // The picture's rectangle in the view, in device pixels, for the
@@ -90,6 +69,7 @@ private:
     QSize m_viewSize;
     double m_devicePixelRatio = 1.0;
     double m_zoom = 0.0;
+    // A little larger than the area they cover: see PictureScaler.
     QImage m_images[2];
     QRect m_imageViewports[2]; // the viewport each image was made for
     QRect m_imageAreas[2]; // the part of it the image covers

@@ -48,6 +48,8 @@ const char *hardwareDecodingOption()
 #endif
 }
 
+constexpr int kScalerReadSlack = 64;
+
 PlayObject *self(void *opaque)
 {
     return static_cast<PlayObject *>(opaque);
@@ -496,9 +498,14 @@ unsigned PlayObject::negotiateFormat(char *chroma, unsigned *width, unsigned *he
 
     {
         QMutexLocker locker(&m_frameMutex);
-        m_planes[0].resize(int(visibleWidth * visibleHeight));
-        m_planes[1].resize(int((visibleWidth / 2) * (visibleHeight / 2)));
-        m_planes[2].resize(int((visibleWidth / 2) * (visibleHeight / 2)));
+        const int sizes[3]
+            = {int(visibleWidth * visibleHeight), int((visibleWidth / 2) * (visibleHeight / 2)),
+               int((visibleWidth / 2) * (visibleHeight / 2))};
+        for (int plane = 0; plane < 3; ++plane) {
+            // libswscale reads a few bytes past the last row of a crop.
+            m_planes[plane].reserve(sizes[plane] + kScalerReadSlack);
+            m_planes[plane].resize(sizes[plane]);
+        }
         m_videoWidth = int(visibleWidth);
         m_videoHeight = int(visibleHeight);
         m_fullRange = fullRange;

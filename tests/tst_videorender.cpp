@@ -518,8 +518,13 @@ void TestVideoRender::pathsShowTheSamePicture_data()
     // Minimum PSNRs, a little below what bilinear scaling gets; libswscale's
     // fast bilinear scaler, which aliases, stays 2 to 14 dB below them. The
     // shader samples without mipmaps: a zone plate shrunk to a corner
-    // aliases on the GL path, so the paths are not compared there (0).
-    QTest::addRow("colour bars, corner view") << "bars" << QSize(503, 283) << 35.0 << 40.0 << 35.0;
+    // aliases on the GL path, so the paths are not compared there (0). The
+    // raster path's RGB has chroma at half the resolution, as the picture
+    // was coded: the bars' sharp colour edges in a corner cost it about
+    // 10 dB against the shader's interpolated chroma.
+    QTest::addRow("colour bars, corner view") << "bars" << QSize(503, 283) << 26.0 << 27.0 << 35.0;
+    QTest::addRow("colour bars, even corner view")
+        << "bars" << QSize(504, 284) << 26.0 << 27.0 << 35.0;
     QTest::addRow("colour bars, main view") << "bars" << QSize(1280, 720) << 35.0 << 38.5 << 35.0;
     QTest::addRow("zone plate, corner view") << "zone" << QSize(503, 283) << 0.0 << 20.0 << 0.0;
     QTest::addRow("zone plate, main view") << "zone" << QSize(1280, 720) << 25.0 << 25.0 << 28.0;
