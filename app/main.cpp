@@ -12,6 +12,7 @@
 #include "SystemInfoThread.h"
 #include "TestCrash.h"
 #include "VideoPathChooser.h"
+#include "WebViewRendering.h"
 #include "WindowState.h"
 #include "ZemkoResources.h"
 #include "ZemkoView.h"
@@ -78,8 +79,10 @@ int main(int argc, char *argv[])
         [systemInfo] { SystemInfoThread::handleQuit(systemInfo); }, Qt::DirectConnection);
 
     AppManager::instance();
-    // Once, before the first video view exists.
+    // Once, before the first video view and the first web view exist.
     ProcessVideoPath::choose(app.arguments());
+    if (ProcessVideoPath::openGLInSoftware())
+        WebViewRendering::useSoftware();
 
     const QRect screen = QApplication::primaryScreen()->geometry();
     qDebug() << "屏幕大小：" << screen.width() << "*" << screen.height();

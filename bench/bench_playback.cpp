@@ -35,6 +35,7 @@
 #include "RepaintCounter.h"
 #include "VideoPathChooser.h"
 #include "VideoRender.h"
+#include "WebViewRendering.h"
 #include "ZemkoResources.h"
 
 #include <QApplication>
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     initZemkoResources();
     const VideoPath path = ProcessVideoPath::choose(app.arguments());
+    if (ProcessVideoPath::openGLInSoftware())
+        WebViewRendering::useSoftware();
     QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
     int seconds = 60;
     int sample = 10;

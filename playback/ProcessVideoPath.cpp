@@ -17,15 +17,23 @@ std::optional<VideoPath> &chosen()
     return path;
 }
 
+bool &softwareOnly()
+{
+    static bool software = false;
+    return software;
+}
+
 } // namespace
 
 VideoPath ProcessVideoPath::choose(const QStringList &arguments)
 {
     if (chosen())
         return *chosen();
+    const QString renderer = openGLRenderer();
+    softwareOnly() = renderer.isEmpty() || VideoPathChooser::isSoftwareRenderer(renderer);
     const VideoPathChooser::Choice choice = VideoPathChooser::choose(
         VideoPathChooser::optionValue(arguments),
-        QString::fromLocal8Bit(qgetenv(VideoPathChooser::environmentVariable)), openGLRenderer());
+        QString::fromLocal8Bit(qgetenv(VideoPathChooser::environmentVariable)), renderer);
     qDebug().noquote() << "video path:" << VideoPathChooser::name(choice.path) << "-"
                        << choice.reason;
     chosen() = choice.path;
@@ -35,6 +43,11 @@ VideoPath ProcessVideoPath::choose(const QStringList &arguments)
 VideoPath ProcessVideoPath::current()
 {
     return chosen() ? *chosen() : choose(QStringList());
+}
+
+bool ProcessVideoPath::openGLInSoftware()
+{
+    return softwareOnly();
 }
 
 QString ProcessVideoPath::openGLRenderer()

@@ -17,6 +17,9 @@ public:
     // The choice; made from the environment on first use when choose() was
     // not called (tests make views without the application's start).
     static VideoPath current();
+    // Whether choose() found OpenGL only in software (or not at all),
+    // whichever path it chose.
+    static bool openGLInSoftware();
     // GL_RENDERER of a new context, empty when none can be made.
     static QString openGLRenderer();
 };

@@ -9,7 +9,7 @@ packages=(
     # CI: the sanitizer build's symbolizer and report check, libFuzzer (clang)
     llvm python3 clang libclang-rt-14-dev
     # Qt 5.15
-    qtbase5-dev qtwebengine5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
+    qtbase5-dev qtdeclarative5-dev qtwebengine5-dev libqt5sql5-sqlite qttools5-dev qttools5-dev-tools
     # the map pages' channel back to the player
     libqt5webchannel5-dev
     # SQLite C API beside the Qt driver, for reading record documents as UTF-8

@@ -146,6 +146,9 @@ void TestPlayerExit::playsAndQuitsCleanly()
     while (!logMessages(logPath).contains(QStringLiteral("开始播放")) && timer.elapsed() < 60000)
         QTest::qWait(100);
     QVERIFY2(logMessages(logPath).contains(QStringLiteral("开始播放")), "playback never started");
+    // Xvfb has OpenGL in software only: the map draws in software on
+    // either video path.
+    QVERIFY(logMessages(logPath).contains(QStringLiteral("web views draw in software")));
     QTest::qWait(2000);
 
     m_x11.requestClose(window);
