@@ -69,5 +69,6 @@ qint64 RepaintSchedule::longestWait(qint64 now) const
     }
     if (shortestInterval == 0)
         return firstWaitMs;
-    return std::clamp(qint64(shortestInterval * 0.75), shortestWaitMs, longestWaitMs);
+    const double wait = std::min(shortestInterval * 0.75, shortestInterval - paintMarginMs);
+    return std::clamp(qint64(wait), shortestWaitMs, longestWaitMs);
 }

@@ -8,9 +8,10 @@
 // composes the whole window, which in software OpenGL costs more than
 // drawing a view, so pictures of different channels should share one
 // repaint: a picture waits for the other playing channels' next pictures,
-// but never longer than about three quarters of the shortest frame interval,
-// so it is painted before its channel's next picture comes (a view drops
-// pictures that arrive before the last one was painted). Times are in ms on
+// but never longer than about three quarters of the shortest frame interval
+// and never so long that a repaint has less than paintMarginMs left, so it
+// is painted before its channel's next picture comes (a view drops pictures
+// that arrive before the last one was painted). Times are in ms on
 // any steady clock. No Qt objects; GUI thread only in practice.
 class RepaintSchedule
 {
@@ -21,6 +22,10 @@ public:
     static constexpr qint64 longestWaitMs = 40;
     // A gap this long is a pause or a seek, not a frame interval.
     static constexpr qint64 pauseMs = 250;
+    // What a repaint takes to reach the screen on a busy GUI thread: at 60
+    // fps three quarters of the interval left too little, and a 1440p60
+    // front showed 71 % of its pictures (98 % with this margin).
+    static constexpr qint64 paintMarginMs = 8;
 
     // A new picture for view at now. Returns when the pending views are to
     // be repainted: now when every playing channel has a new picture.

@@ -122,22 +122,26 @@ void TestRepaintSchedule::noPictureIsDropped_data()
 {
     QTest::addColumn<QVector<Arrival>>("arrivals");
     QTest::addColumn<int>("mostRepaints");
+    // The longest a picture may wait: a repaint needs time to reach the
+    // screen before the channel's next picture.
+    QTest::addColumn<qint64>("longestWait");
 
     const double ntsc = 1000.0 / 29.97;
     QTest::newRow("three channels at 29.97 fps, spread phases")
         << merged(channel(0, 0, ntsc, 300) + channel(1, 7, ntsc, 300) + channel(2, 29, ntsc, 300))
-        << 320;
+        << 320 << qint64(25);
     QTest::newRow("three channels in step")
         << merged(channel(0, 0, ntsc, 300) + channel(1, 0, ntsc, 300) + channel(2, 1, ntsc, 300))
-        << 310;
+        << 310 << qint64(25);
     QTest::newRow("jittered channels")
         << merged(channel(0, 0, ntsc, 300, {0, 3, -2, 1}) + channel(1, 12, ntsc, 300, {-3, 0, 2})
                   + channel(2, 21, ntsc, 300, {2, -1, 0, -3, 1}))
-        << 330;
+        << 330 << qint64(25);
     QTest::newRow("a 60 fps front and a 30 fps rear")
-        << merged(channel(0, 0, 1000.0 / 60, 600) + channel(1, 5, 1000.0 / 30, 300)) << 610;
+        << merged(channel(0, 0, 1000.0 / 60, 600) + channel(1, 5, 1000.0 / 30, 300)) << 610
+        << qint64(1000 / 60 - RepaintSchedule::paintMarginMs);
     QTest::newRow("25 fps beside 30 fps")
-        << merged(channel(0, 0, 40, 250) + channel(1, 9, ntsc, 300)) << 320;
+        << merged(channel(0, 0, 40, 250) + channel(1, 9, ntsc, 300)) << 320 << qint64(25);
 }
 
 // Every picture is painted before its channel's next one comes, and the
@@ -146,11 +150,12 @@ void TestRepaintSchedule::noPictureIsDropped()
 {
     QFETCH(QVector<Arrival>, arrivals);
     QFETCH(int, mostRepaints);
+    QFETCH(qint64, longestWait);
     const Outcome outcome = play(arrivals);
     QCOMPARE(outcome.dropped, 0);
     QVERIFY2(outcome.repaints.size() <= mostRepaints,
              qPrintable(QString::number(outcome.repaints.size())));
-    QVERIFY(outcome.longestWait <= RepaintSchedule::longestWaitMs);
+    QVERIFY2(outcome.longestWait <= longestWait, qPrintable(QString::number(outcome.longestWait)));
 }
 
 void TestRepaintSchedule::forgottenViewHoldsNoOne()
