@@ -3,6 +3,8 @@
 #include "FileUtils.h"
 #include "HandOverQueue.h"
 #include "LogToFile.h"
+#include "OpenGLOff.h"
+#include "OpenGLRendererProbe.h"
 #include "PlaylistIntake.h"
 #include "PowerInhibitor.h"
 #include "ProcessVideoPath.h"
@@ -24,16 +26,31 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <optional>
+
 #include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = OpenGLRendererProbe::runIfAsked(argc, argv))
+        return *status;
     releaseLargeBuffersOnFree();
     initZemkoResources();
 
     // The web engine ends the process at start when run as root with its sandbox.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+
+    // Before the application object: a process whose views draw without
+    // OpenGL never loads it.
+    QStringList commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    const bool withoutOpenGL = ProcessVideoPath::prepare(commandLine);
+    if (withoutOpenGL)
+        OpenGLOff::apply();
+    if (ProcessVideoPath::openGLInSoftware())
+        WebViewRendering::useSoftware();
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -79,10 +96,12 @@ int main(int argc, char *argv[])
         [systemInfo] { SystemInfoThread::handleQuit(systemInfo); }, Qt::DirectConnection);
 
     AppManager::instance();
-    // Once, before the first video view and the first web view exist.
+    // Once, before the first video view exists.
     ProcessVideoPath::choose(app.arguments());
+    if (withoutOpenGL)
+        qDebug().noquote() << "OpenGL kept out of the process";
     if (ProcessVideoPath::openGLInSoftware())
-        WebViewRendering::useSoftware();
+        qDebug().noquote() << "web views draw in software";
 
     const QRect screen = QApplication::primaryScreen()->geometry();
     qDebug() << "屏幕大小：" << screen.width() << "*" << screen.height();

@@ -29,6 +29,8 @@
 #include "AllocatorTuning.h"
 #include "ComposeOnlyView.h"
 #include "MainRenderView.h"
+#include "OpenGLOff.h"
+#include "OpenGLRendererProbe.h"
 #include "PlayObject.h"
 #include "ProcessFigures.h"
 #include "ProcessVideoPath.h"
@@ -51,6 +53,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -108,6 +111,8 @@ struct Channel
 
 int main(int argc, char **argv)
 {
+    if (const std::optional<int> status = OpenGLRendererProbe::runIfAsked(argc, argv))
+        return *status;
     releaseLargeBuffersOnFree();
     // QtWebEngine's needs, before the application object exists.
     for (int i = 1; i < argc; ++i) {
@@ -117,11 +122,17 @@ int main(int argc, char **argv)
             QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         }
     }
+    // As the player starts.
+    QStringList commandLine;
+    for (int i = 1; i < argc; ++i)
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    if (ProcessVideoPath::prepare(commandLine))
+        OpenGLOff::apply();
+    if (ProcessVideoPath::openGLInSoftware())
+        WebViewRendering::useSoftware();
     QApplication app(argc, argv);
     initZemkoResources();
     const VideoPath path = ProcessVideoPath::choose(app.arguments());
-    if (ProcessVideoPath::openGLInSoftware())
-        WebViewRendering::useSoftware();
     QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
     int seconds = 60;
     int sample = 10;

@@ -1,5 +1,6 @@
 #include "SystemInfoThread.h"
 
+#include "OpenGLOff.h"
 #include "PCModel.h"
 #include "PropertiesToJson.h"
 
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QOffscreenSurface>
+
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QRegularExpression>
@@ -122,7 +124,7 @@ QString SystemInfoThread::getVideoCodeModelInfo()
 QString SystemInfoThread::openGLRenderer()
 {
     // A context and a surface belong to the GUI thread.
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+    if (OpenGLOff::applied() || !qobject_cast<QGuiApplication *>(QCoreApplication::instance())
         || QThread::currentThread() != QCoreApplication::instance()->thread())
         return {};
     QOffscreenSurface surface;

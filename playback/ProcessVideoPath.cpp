@@ -1,65 +1,67 @@
 #include "ProcessVideoPath.h"
 
+#include "OpenGLRendererProbe.h"
 #include "VideoPathChooser.h"
 
 #include <QDebug>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
-
-#include <optional>
 
 namespace {
 
-std::optional<VideoPath> &chosen()
+struct State
 {
-    static std::optional<VideoPath> path;
-    return path;
+    std::optional<QString> renderer;
+    std::optional<VideoPath> chosen;
+};
+
+State &state()
+{
+    static State process;
+    return process;
 }
 
-bool &softwareOnly()
+VideoPathChooser::Choice choiceFor(const QStringList &arguments, const QString &renderer)
 {
-    static bool software = false;
-    return software;
+    return VideoPathChooser::choose(
+        VideoPathChooser::optionValue(arguments),
+        QString::fromLocal8Bit(qgetenv(VideoPathChooser::environmentVariable)), renderer);
+}
+
+bool isSoftware(const QString &renderer)
+{
+    return renderer.isEmpty() || VideoPathChooser::isSoftwareRenderer(renderer);
 }
 
 } // namespace
 
+bool ProcessVideoPath::prepare(const QStringList &arguments)
+{
+    state().renderer = OpenGLRendererProbe::rendererOutOfProcess();
+    if (!state().renderer)
+        return false;
+    return isSoftware(*state().renderer)
+        && choiceFor(arguments, *state().renderer).path == VideoPath::Raster;
+}
+
 VideoPath ProcessVideoPath::choose(const QStringList &arguments)
 {
-    if (chosen())
-        return *chosen();
-    const QString renderer = openGLRenderer();
-    softwareOnly() = renderer.isEmpty() || VideoPathChooser::isSoftwareRenderer(renderer);
-    const VideoPathChooser::Choice choice = VideoPathChooser::choose(
-        VideoPathChooser::optionValue(arguments),
-        QString::fromLocal8Bit(qgetenv(VideoPathChooser::environmentVariable)), renderer);
+    State &process = state();
+    if (process.chosen)
+        return *process.chosen;
+    if (!process.renderer)
+        process.renderer = OpenGLRendererProbe::rendererInProcess();
+    const VideoPathChooser::Choice choice = choiceFor(arguments, *process.renderer);
     qDebug().noquote() << "video path:" << VideoPathChooser::name(choice.path) << "-"
                        << choice.reason;
-    chosen() = choice.path;
+    process.chosen = choice.path;
     return choice.path;
 }
 
 VideoPath ProcessVideoPath::current()
 {
-    return chosen() ? *chosen() : choose(QStringList());
+    return state().chosen ? *state().chosen : choose(QStringList());
 }
 
 bool ProcessVideoPath::openGLInSoftware()
 {
-    return softwareOnly();
-}
-
-QString ProcessVideoPath::openGLRenderer()
-{
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext context;
-    if (!surface.isValid() || !context.create() || !context.makeCurrent(&surface))
-        return QString();
-    const auto *renderer
-        = reinterpret_cast<const char *>(context.functions()->glGetString(GL_RENDERER));
-    const QString name = renderer ? QString::fromLatin1(renderer) : QString();
-    context.doneCurrent();
-    return name;
+    return state().renderer && isSoftware(*state().renderer);
 }

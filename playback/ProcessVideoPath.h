@@ -5,21 +5,25 @@
 #include <QString>
 #include <QStringList>
 
-// The video path of this process: chosen once, at start, and logged. Needs
-// the GUI application object.
+#include <optional>
+
+// The video path of this process: chosen once, at start, and logged.
 class ProcessVideoPath
 {
 public:
+    // Before the application object: asks for the renderer out of process
+    // and answers whether this process will draw without OpenGL (the raster
+    // path where OpenGL runs only in software), so it can keep OpenGL out.
+    static bool prepare(const QStringList &arguments);
     // Chooses from "--video-path=" among the arguments, ZEMKO_VIDEO_PATH and
-    // the renderer of an OpenGL context made for the purpose. Only the first
-    // call chooses; later ones answer that choice.
+    // the renderer (the one prepare() found, else that of an OpenGL context
+    // made for the purpose, which needs the GUI application object). Only
+    // the first call chooses and logs; later ones answer that choice.
     static VideoPath choose(const QStringList &arguments);
     // The choice; made from the environment on first use when choose() was
     // not called (tests make views without the application's start).
     static VideoPath current();
-    // Whether choose() found OpenGL only in software (or not at all),
-    // whichever path it chose.
+    // Whether OpenGL was found only in software (or not at all), whichever
+    // path was chosen.
     static bool openGLInSoftware();
-    // GL_RENDERER of a new context, empty when none can be made.
-    static QString openGLRenderer();
 };

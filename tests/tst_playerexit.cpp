@@ -97,13 +97,17 @@ void TestPlayerExit::initTestCase()
 void TestPlayerExit::playsAndQuitsCleanly_data()
 {
     QTest::addColumn<QString>("videoPath");
-    QTest::addRow("OpenGL views") << QStringLiteral("gl");
-    QTest::addRow("raster views") << QStringLiteral("raster");
+    // Xvfb has OpenGL in software only: a process whose views draw without
+    // it never loads the driver.
+    QTest::addColumn<bool>("withoutOpenGL");
+    QTest::addRow("OpenGL views") << QStringLiteral("gl") << false;
+    QTest::addRow("raster views") << QStringLiteral("raster") << true;
 }
 
 void TestPlayerExit::playsAndQuitsCleanly()
 {
     QFETCH(QString, videoPath);
+    QFETCH(bool, withoutOpenGL);
     QTemporaryDir home;
     QTemporaryDir reports;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -146,9 +150,13 @@ void TestPlayerExit::playsAndQuitsCleanly()
     while (!logMessages(logPath).contains(QStringLiteral("开始播放")) && timer.elapsed() < 60000)
         QTest::qWait(100);
     QVERIFY2(logMessages(logPath).contains(QStringLiteral("开始播放")), "playback never started");
-    // Xvfb has OpenGL in software only: the map draws in software on
-    // either video path.
+    // The map draws in software on either path.
     QVERIFY(logMessages(logPath).contains(QStringLiteral("web views draw in software")));
+    QCOMPARE(logMessages(logPath).contains(QStringLiteral("OpenGL kept out of the process")),
+             withoutOpenGL);
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(player.processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QCOMPARE(maps.readAll().contains("_dri.so"), !withoutOpenGL);
     QTest::qWait(2000);
 
     m_x11.requestClose(window);

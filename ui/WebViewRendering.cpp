@@ -1,6 +1,5 @@
 #include "WebViewRendering.h"
 
-#include <QDebug>
 #include <QQuickWindow>
 
 void WebViewRendering::useSoftware()
@@ -11,5 +10,4 @@ void WebViewRendering::useSoftware()
     const QByteArray flags = qgetenv(name.constData());
     if (!flags.split(' ').contains("--disable-gpu"))
         qputenv(name.constData(), (flags + " --disable-gpu").trimmed());
-    qDebug().noquote() << "web views draw in software";
 }

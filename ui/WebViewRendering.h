@@ -1,6 +1,6 @@
 #pragma once
 
-// How the web views (the map) draw. Called before the first web view.
+// How the web views (the map) draw. Called before the application object.
 class WebViewRendering
 {
 public:
