@@ -590,15 +590,18 @@ void PlayObject::deliverFrame(void *frame)
         picture.height = m_videoHeight;
         picture.fullRange = m_fullRange;
         picture.matrix = m_matrix;
-        if (m_converter->convert(picture))
+        if (m_converter->convert(picture)) {
             emit pictureConverted(picture.width, picture.height);
-        else
+        } else {
             ++m_framesSkipped;
+            emit pictureSkipped();
+        }
         return;
     }
     locker.unlock();
     if (!set) {
         ++m_framesSkipped;
+        emit pictureSkipped();
         return;
     }
     VideoDataPSL data;

@@ -113,6 +113,10 @@ signals:
     void firstPicture();
     void updateTexture2D(VideoDataPSL data);
     void pictureConverted(int width, int height);
+    // A picture was decoded but not handed on: the view had not yet shown
+    // the one before (queued from libvlc's video thread). Tells the repaint
+    // pacing the channel's true cadence.
+    void pictureSkipped();
     void initTexture(int width, int height, float rate);
     void cleanLayer();
 

@@ -24,8 +24,8 @@ public:
     static constexpr qint64 pauseMs = 250;
     // What a repaint takes to reach the screen on a busy GUI thread: at 60
     // fps three quarters of the interval left too little, and a 1440p60
-    // front showed 71 % of its pictures (98 % with this margin).
-    static constexpr qint64 paintMarginMs = 8;
+    // front showed 71 % of its pictures (95 % with 8 ms, 98 % with 10).
+    static constexpr qint64 paintMarginMs = 10;
 
     // A new picture for view at now. Returns when the pending views are to
     // be repainted: now when every playing channel has a new picture.

@@ -56,6 +56,7 @@ void VideoRender::attach(PlayObject *channel)
     } else {
         connect(channel, &PlayObject::updateTexture2D, this, &VideoRender::updateTexture2D);
     }
+    connect(channel, &PlayObject::pictureSkipped, this, &VideoRender::pictureSkipped);
 }
 
 QImage VideoRender::grabPicture()
@@ -149,6 +150,16 @@ void VideoRender::pictureConverted(int width, int height)
     followPictureSize(width, height);
     ++m_statistics.taken;
     requestRepaint();
+}
+
+void VideoRender::pictureSkipped()
+{
+    ++m_statistics.offered;
+    // The picture still waiting is repainted on the channel's cadence: the
+    // pacing measures frame intervals from these requests, and skipped
+    // pictures left out would stretch them and the waits with them.
+    if (m_prepared)
+        requestRepaint();
 }
 
 void VideoRender::requestRepaint()

@@ -58,6 +58,7 @@ public slots:
     void updateTexture2D(VideoDataPSL frame);
     // A picture the attached channel converted for this view.
     void pictureConverted(int width, int height);
+    void pictureSkipped();
     void closeTexture2D();
     void closeSmpTex();
     void closeZoomAction();

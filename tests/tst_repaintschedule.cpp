@@ -104,7 +104,7 @@ void TestRepaintSchedule::repaintTimes_data()
     // it until two of its intervals have passed, then is repainted at once.
     QTest::newRow("a channel that stops holds the others only briefly")
         << merged(channel(0, 0, 33, 7) + channel(1, 11, 33, 3))
-        << QVector<qint64> {0, 19, 44, 77, 123, 156, 165, 198};
+        << QVector<qint64> {0, 19, 44, 77, 122, 155, 165, 198};
     // A gap as long as a pause is not taken for the frame interval.
     QTest::newRow("a pause is not a frame interval")
         << merged(QVector<Arrival> {{0, 0}, {1, 5}, {0, 400}, {1, 405}, {0, 433}, {1, 438}})
@@ -136,10 +136,10 @@ void TestRepaintSchedule::noPictureIsDropped_data()
     QTest::newRow("jittered channels")
         << merged(channel(0, 0, ntsc, 300, {0, 3, -2, 1}) + channel(1, 12, ntsc, 300, {-3, 0, 2})
                   + channel(2, 21, ntsc, 300, {2, -1, 0, -3, 1}))
-        << 330 << qint64(25);
+        << 340 << qint64(25);
     QTest::newRow("a 60 fps front and a 30 fps rear")
         << merged(channel(0, 0, 1000.0 / 60, 600) + channel(1, 5, 1000.0 / 30, 300)) << 610
-        << qint64(1000 / 60 - RepaintSchedule::paintMarginMs);
+        << std::max(RepaintSchedule::firstWaitMs, 1000 / 60 - RepaintSchedule::paintMarginMs);
     QTest::newRow("25 fps beside 30 fps")
         << merged(channel(0, 0, 40, 250) + channel(1, 9, ntsc, 300)) << 320 << qint64(25);
 }
