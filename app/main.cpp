@@ -3,18 +3,17 @@
 #include "FileUtils.h"
 #include "HandOverQueue.h"
 #include "LogToFile.h"
-#include "OpenGLOff.h"
 #include "OpenGLRendererProbe.h"
 #include "PlaylistIntake.h"
 #include "PowerInhibitor.h"
 #include "ProcessVideoPath.h"
 #include "QBreakpadHandler.h"
+#include "RenderingSetup.h"
 #include "RuntimeFolders.h"
 #include "SingleInstance.h"
 #include "SystemInfoThread.h"
 #include "TestCrash.h"
 #include "VideoPathChooser.h"
-#include "WebViewRendering.h"
 #include "WindowState.h"
 #include "ZemkoResources.h"
 #include "ZemkoView.h"
@@ -43,14 +42,7 @@ int main(int argc, char *argv[])
 
     // Before the application object: a process whose views draw without
     // OpenGL never loads it.
-    QStringList commandLine;
-    for (int i = 1; i < argc; ++i)
-        commandLine << QString::fromLocal8Bit(argv[i]);
-    const bool withoutOpenGL = ProcessVideoPath::prepare(commandLine);
-    if (withoutOpenGL)
-        OpenGLOff::apply();
-    if (ProcessVideoPath::openGLInSoftware())
-        WebViewRendering::useSoftware();
+    RenderingSetup::prepare(argc, argv);
 
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
@@ -98,10 +90,7 @@ int main(int argc, char *argv[])
     AppManager::instance();
     // Once, before the first video view exists.
     ProcessVideoPath::choose(app.arguments());
-    if (withoutOpenGL)
-        qDebug().noquote() << "OpenGL kept out of the process";
-    if (ProcessVideoPath::openGLInSoftware())
-        qDebug().noquote() << "web views draw in software";
+    RenderingSetup::settle();
 
     const QRect screen = QApplication::primaryScreen()->geometry();
     qDebug() << "屏幕大小：" << screen.width() << "*" << screen.height();

@@ -29,15 +29,14 @@
 #include "AllocatorTuning.h"
 #include "ComposeOnlyView.h"
 #include "MainRenderView.h"
-#include "OpenGLOff.h"
 #include "OpenGLRendererProbe.h"
 #include "PlayObject.h"
 #include "ProcessFigures.h"
 #include "ProcessVideoPath.h"
+#include "RenderingSetup.h"
 #include "RepaintCounter.h"
 #include "VideoPathChooser.h"
 #include "VideoRender.h"
-#include "WebViewRendering.h"
 #include "ZemkoResources.h"
 
 #include <QApplication>
@@ -123,16 +122,11 @@ int main(int argc, char **argv)
         }
     }
     // As the player starts.
-    QStringList commandLine;
-    for (int i = 1; i < argc; ++i)
-        commandLine << QString::fromLocal8Bit(argv[i]);
-    if (ProcessVideoPath::prepare(commandLine))
-        OpenGLOff::apply();
-    if (ProcessVideoPath::openGLInSoftware())
-        WebViewRendering::useSoftware();
+    RenderingSetup::prepare(argc, argv);
     QApplication app(argc, argv);
     initZemkoResources();
     const VideoPath path = ProcessVideoPath::choose(app.arguments());
+    RenderingSetup::settle();
     QStringList arguments = VideoPathChooser::withoutOption(app.arguments().mid(1));
     int seconds = 60;
     int sample = 10;

@@ -1,10 +1,12 @@
 #include "OpenGLOff.h"
 
 #include <QCoreApplication>
+#include <QOpenGLContext>
 
 namespace {
 
 bool off = false;
+const char *const kIntegrationVariable = "QT_XCB_GL_INTEGRATION";
 
 } // namespace
 
@@ -15,7 +17,19 @@ void OpenGLOff::apply()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts, false);
 #ifdef Q_OS_LINUX
     // The X11 plugin loads the driver when it sets up GLX, context or not.
-    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    qputenv(kIntegrationVariable, "none");
+#endif
+}
+
+void OpenGLOff::settle()
+{
+    if (!off)
+        return;
+    // The X11 plugin reads the variable the first time it is asked about
+    // OpenGL.
+    QOpenGLContext::supportsThreadedOpenGL();
+#ifdef Q_OS_LINUX
+    qunsetenv(kIntegrationVariable);
 #endif
 }
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
@@ -44,12 +44,13 @@ struct SpawnActions
 
 } // namespace
 
-std::optional<QByteArray> ProgramOutput::read(const QString &program, const QStringList &arguments,
-                                              int timeoutMs)
+ProgramOutput::Result ProgramOutput::read(const QString &program, const QStringList &arguments,
+                                          int timeoutMs, int maxBytes)
 {
+    Result result;
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-        return std::nullopt;
+        return result;
     FileDescriptor readEnd;
     FileDescriptor writeEnd;
     readEnd.fd = ends[0];
@@ -67,10 +68,9 @@ std::optional<QByteArray> ProgramOutput::read(const QString &program, const QStr
     argv.push_back(nullptr);
     pid_t child = 0;
     if (posix_spawn(&child, argv[0], &spawn.actions, nullptr, argv.data(), environ) != 0)
-        return std::nullopt;
+        return result;
     writeEnd.reset();
 
-    QByteArray output;
     bool ended = false;
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
@@ -88,22 +88,22 @@ std::optional<QByteArray> ProgramOutput::read(const QString &program, const QStr
             ended = count == 0;
             break;
         }
-        output.append(buffer, int(count));
+        result.output.append(buffer, int(qMin<qint64>(count, maxBytes - result.output.size())));
     }
     if (!ended)
         ::kill(child, SIGKILL);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    if (!ended || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    return output;
+    result.outcome = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Outcome::Finished
+                                                                            : Outcome::Failed;
+    return result;
 }
 
 #else
 
-std::optional<QByteArray> ProgramOutput::read(const QString &, const QStringList &, int)
+ProgramOutput::Result ProgramOutput::read(const QString &, const QStringList &, int, int)
 {
-    return std::nullopt;
+    return {};
 }
 
 #endif

@@ -29,11 +29,18 @@ std::optional<int> OpenGLRendererProbe::runIfAsked(int argc, char **argv)
 std::optional<QString> OpenGLRendererProbe::rendererOutOfProcess()
 {
 #ifdef Q_OS_LINUX
-    const std::optional<QByteArray> output = ProgramOutput::read(
-        QStringLiteral("/proc/self/exe"), {QString::fromLatin1(option)}, kProbeTimeoutMs);
-    if (!output)
+    const ProgramOutput::Result probe = ProgramOutput::read(
+        QStringLiteral("/proc/self/exe"), {QString::fromLatin1(option)}, kProbeTimeoutMs, 4096);
+    switch (probe.outcome) {
+    case ProgramOutput::Outcome::NotStarted:
         return std::nullopt;
-    return QString::fromUtf8(output->trimmed());
+    case ProgramOutput::Outcome::Failed:
+        // A driver that crashes or hangs the probe would do the same here.
+        return QString();
+    case ProgramOutput::Outcome::Finished:
+        break;
+    }
+    return QString::fromUtf8(probe.output.trimmed().split('\n').last().trimmed());
 #else
     return std::nullopt;
 #endif

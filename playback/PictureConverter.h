@@ -21,7 +21,8 @@ class PictureConverter
 {
 public:
     // Rows packed without padding, as the channel hands them: Y is width x
-    // height bytes, U and V (width / 2) x (height / 2).
+    // height bytes, U and V (width / 2) x (height / 2), each readable up to
+    // 64 bytes further (see PictureScaler::Source).
     struct Picture
     {
         const uchar *planes[3] = {nullptr, nullptr, nullptr};

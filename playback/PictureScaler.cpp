@@ -98,7 +98,9 @@ bool PictureScaler::scale(const Source &source, const QSize &size, QImage &image
     if (source.size.isEmpty() || size.isEmpty())
         return false;
     const QSize padded = paddedSize(size);
-    if (image.size() != padded || image.format() != QImage::Format_RGB32)
+    // A shared image would be copied on write into a buffer without the
+    // room past its end.
+    if (image.size() != padded || image.format() != QImage::Format_RGB32 || !image.isDetached())
         image = paddedImage(padded);
     if (image.isNull() || !prepare({source.size, size, source.fullRange, source.matrix}))
         return false;

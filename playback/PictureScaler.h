@@ -22,6 +22,8 @@ struct SwsContext;
 class PictureScaler
 {
 public:
+    // Planes as a channel hands them, readable up to 64 bytes past the end
+    // of the last row: libswscale reads a little past a crop's last row.
     struct Source
     {
         const uchar *planes[3] = {nullptr, nullptr, nullptr};

@@ -567,6 +567,7 @@ void *PlayObject::lockFrame(void **pixels)
     }
     for (int plane = 0; plane < 3; ++plane) {
         QByteArray &buffer = set ? set->planes[size_t(plane)] : m_planes[plane];
+        buffer.reserve(m_planes[plane].size() + kScalerReadSlack);
         buffer.resize(m_planes[plane].size());
         pixels[plane] = buffer.data();
     }

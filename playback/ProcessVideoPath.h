@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // The video path of this process: chosen once, at start, and logged.
 class ProcessVideoPath
 {

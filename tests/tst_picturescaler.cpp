@@ -39,6 +39,25 @@ struct Stripes
     }
 };
 
+// Empty when the middle of each stripe, in the first and last row shown,
+// has its grey level.
+QString stripesWrong(const QImage &image, const QSize &size)
+{
+    if (image.width() < size.width() || image.height() < size.height())
+        return QStringLiteral("image too small");
+    if (size.width() < 8)
+        return QString();
+    for (int row : {0, size.height() - 1})
+        for (int stripe = 0; stripe < 4; ++stripe) {
+            const int x = (2 * stripe + 1) * size.width() / 8;
+            const QColor colour = image.pixelColor(x, row);
+            if (qAbs(colour.red() - 85 * stripe) > 3 || qAbs(colour.green() - 85 * stripe) > 3
+                || qAbs(colour.blue() - 85 * stripe) > 3)
+                return QStringLiteral("(%1, %2): %3").arg(x).arg(row).arg(colour.name());
+        }
+    return QString();
+}
+
 } // namespace
 
 class TestPictureScaler : public QObject
@@ -47,6 +66,7 @@ class TestPictureScaler : public QObject
 private slots:
     void fillsTheAskedSize_data();
     void fillsTheAskedSize();
+    void reusesOneScalerAcrossSizes();
 };
 
 void TestPictureScaler::fillsTheAskedSize_data()
@@ -76,20 +96,24 @@ void TestPictureScaler::fillsTheAskedSize()
     QImage image;
     for (int pass = 0; pass < 2; ++pass)
         QVERIFY(scaler.scale(stripes.source(), size, image));
-    QVERIFY(image.width() >= size.width() && image.height() >= size.height());
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    // The middle of each stripe, in the first and the last row shown.
-    if (size.width() < 8)
-        return;
-    for (int row : {0, size.height() - 1})
-        for (int stripe = 0; stripe < 4; ++stripe) {
-            const int x = (2 * stripe + 1) * size.width() / 8;
-            const QColor colour = image.pixelColor(x, row);
-            QVERIFY2(qAbs(colour.red() - 85 * stripe) <= 3
-                         && qAbs(colour.green() - 85 * stripe) <= 3
-                         && qAbs(colour.blue() - 85 * stripe) <= 3,
-                     qPrintable(QStringLiteral("(%1, %2): %3").arg(x).arg(row).arg(colour.name())));
-        }
+    const QString wrong = stripesWrong(image, size);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// As a view's converter does: one scaler and one image through resizes,
+// back and forth between scaling and the plain conversion.
+void TestPictureScaler::reusesOneScalerAcrossSizes()
+{
+    const Stripes stripes(1920, 1080);
+    PictureScaler scaler;
+    QImage image;
+    for (const QSize &size : {QSize(1200, 675), QSize(503, 283), QSize(1920, 1080),
+                              QSize(1200, 675), QSize(1200, 675)}) {
+        QVERIFY(scaler.scale(stripes.source(), size, image));
+        const QString wrong = stripesWrong(image, size);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestPictureScaler)

@@ -519,9 +519,9 @@ void TestVideoRender::pathsShowTheSamePicture_data()
     // fast bilinear scaler, which aliases, stays 2 to 14 dB below them. The
     // shader samples without mipmaps: a zone plate shrunk to a corner
     // aliases on the GL path, so the paths are not compared there (0). The
-    // raster path's RGB has chroma at half the resolution, as the picture
-    // was coded: the bars' sharp colour edges in a corner cost it about
-    // 10 dB against the shader's interpolated chroma.
+    // raster path repeats each chroma sample over 2 x 2 pixels where the
+    // shader interpolates: the bars' sharp colour edges in a corner cost it
+    // about 10 dB.
     QTest::addRow("colour bars, corner view") << "bars" << QSize(503, 283) << 26.0 << 27.0 << 35.0;
     QTest::addRow("colour bars, even corner view")
         << "bars" << QSize(504, 284) << 26.0 << 27.0 << 35.0;

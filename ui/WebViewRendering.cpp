@@ -4,10 +4,6 @@
 
 void WebViewRendering::useSoftware()
 {
+    // The web engine then composes in software as well.
     QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
-    // Read when the web engine starts, with the first web view.
-    const QByteArray name("QTWEBENGINE_CHROMIUM_FLAGS");
-    const QByteArray flags = qgetenv(name.constData());
-    if (!flags.split(' ').contains("--disable-gpu"))
-        qputenv(name.constData(), (flags + " --disable-gpu").trimmed());
 }
