@@ -194,6 +194,8 @@ int main(int argc, char **argv)
         channel.fps = frameRate(channel.file);
         channel.player = std::make_unique<PlayObject>(nullptr, i, vlcArguments);
         PlayObject *player = channel.player.get();
+        // As the player does.
+        player->setSeveralChannels(files.size() > 1);
         // Loop, so runs may be longer than the clips.
         QObject::connect(player, &PlayObject::stateChanged, player,
                          [player, &channel](PlayObjectState state) {

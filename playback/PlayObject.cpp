@@ -110,10 +110,7 @@ PlayObject::PlayObject(QObject *parent, int channelIndex, const QStringList &ext
     if (channelIndex == 0)
         arguments << QStringLiteral("--no-snapshot-preview") << QStringLiteral("--no-osd");
     else
-        // One decoder thread each: the other channels run beside the main
-        // one on the same cores, and every frame thread keeps its own
-        // pictures (about 40 MB at 1080p).
-        arguments << QStringLiteral("--no-audio") << QStringLiteral("--avcodec-threads=1");
+        arguments << QStringLiteral("--no-audio");
     arguments << extraVlcArguments;
     std::vector<QByteArray> encoded;
     std::vector<const char *> argv;
@@ -188,6 +185,11 @@ bool PlayObject::controllable() const
     return !m_idle && m_player;
 }
 
+void PlayObject::setSeveralChannels(bool several)
+{
+    m_severalChannels = several;
+}
+
 void PlayObject::setIdle(bool idle)
 {
     m_idle = idle;
@@ -212,6 +214,10 @@ void PlayObject::setMedia(const QString &path)
     }
     libvlc_media_add_option(media.get(), hardwareDecodingOption());
     libvlc_media_add_option(media.get(), "--no-xlib");
+    if (m_severalChannels) {
+        libvlc_media_add_option(media.get(), ":avcodec-threads=1");
+        libvlc_media_add_option(media.get(), ":file-caching=300");
+    }
     libvlc_media_player_set_media(m_player.get(), media.get());
     media.reset();
 

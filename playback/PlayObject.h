@@ -60,6 +60,13 @@ public:
     // pictureConverted instead of being handed on by updateTexture2D.
     void setPictureConverter(std::shared_ptr<PictureConverter> converter);
 
+    // Whether the media set next plays beside other channels. Then each
+    // decodes with one thread (they share the cores anyway, and every frame
+    // thread keeps pictures of its own) and reads 300 ms ahead instead of
+    // libvlc's second, which lets its decoder fill fewer pictures ahead.
+    // Three 1080p30 channels with the map: 431 -> 405 -> 395 MB peak; a
+    // 1440p60 HEVC front beside a 1080p rear shows 99 % instead of 98 %.
+    void setSeveralChannels(bool several);
     void setIdle(bool idle);
     bool isIdle() const { return m_idle; }
     void setMedia(const QString &path);
@@ -148,6 +155,7 @@ private:
     bool controllable() const;
 
     bool m_idle = false;
+    bool m_severalChannels = false;
     QString m_mediaPath;
     SizeProvider m_sizeProvider;
     FolderProvider m_snapshotFolderProvider;

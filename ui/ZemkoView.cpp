@@ -825,6 +825,7 @@ void ZemkoView::setURLPlay(QList<QString> list)
     layoutIndex = 0;
     for (int i = 0; i < players.size(); ++i) {
         players.at(i)->setIdle(i >= count);
+        players.at(i)->setSeveralChannels(count > 1);
         if (i < count)
             players.at(i)->setMedia(list.at(i));
     }
