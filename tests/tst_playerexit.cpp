@@ -1,4 +1,5 @@
 #include "GpsFixtures.h"
+#include "PlayerLog.h"
 #include "TestEnvironment.h"
 #include "X11Window.h"
 
@@ -21,22 +22,6 @@ constexpr bool sanitized = true;
 #else
 constexpr bool sanitized = false;
 #endif
-
-QStringList logMessages(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QRegularExpression stamp(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} : "));
-    QStringList messages;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const auto match = stamp.match(line);
-        if (match.hasMatch())
-            messages << line.mid(match.capturedLength());
-    }
-    return messages;
-}
 
 // Lines of the player's standard error that tell of a fault: its own and
 // Qt's messages (stamped by its log) about a failure, the map page's script
@@ -147,12 +132,14 @@ void TestPlayerExit::playsAndQuitsCleanly()
 
     const QString logPath = home.filePath(QStringLiteral("data/zemko-player/log.txt"));
     timer.restart();
-    while (!logMessages(logPath).contains(QStringLiteral("开始播放")) && timer.elapsed() < 60000)
+    while (!playerLogMessages(logPath).contains(QStringLiteral("开始播放"))
+           && timer.elapsed() < 60000)
         QTest::qWait(100);
-    QVERIFY2(logMessages(logPath).contains(QStringLiteral("开始播放")), "playback never started");
+    QVERIFY2(playerLogMessages(logPath).contains(QStringLiteral("开始播放")),
+             "playback never started");
     // The map draws in software on either path.
-    QVERIFY(logMessages(logPath).contains(QStringLiteral("web views draw in software")));
-    QCOMPARE(logMessages(logPath).contains(QStringLiteral("OpenGL kept out of the process")),
+    QVERIFY(playerLogMessages(logPath).contains(QStringLiteral("web views draw in software")));
+    QCOMPARE(playerLogMessages(logPath).contains(QStringLiteral("OpenGL kept out of the process")),
              withoutOpenGL);
     QFile maps(QStringLiteral("/proc/%1/maps").arg(player.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -165,7 +152,8 @@ void TestPlayerExit::playsAndQuitsCleanly()
     const QString errors = QString::fromUtf8(player.readAllStandardError());
     QCOMPARE(player.exitStatus(), QProcess::NormalExit);
     QVERIFY2(player.exitCode() == 0, qPrintable(errors.right(4000)));
-    QCOMPARE(logMessages(logPath).last(), QStringLiteral("LogToFile is close LogToFile destroy"));
+    QCOMPARE(playerLogMessages(logPath).last(),
+             QStringLiteral("LogToFile is close LogToFile destroy"));
     const QStringList faults = faultLines(errors);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 

@@ -1,3 +1,4 @@
+#include "PlayerLog.h"
 #include "TestEnvironment.h"
 #include "X11Window.h"
 
@@ -7,33 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #ifndef ZEMKO_PLAYER_PATH
 #error "ZEMKO_PLAYER_PATH must name the built executable"
 #endif
-
-namespace {
-
-QStringList logMessages(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    const QRegularExpression stamp(
-        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} : "));
-    QStringList messages;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const auto match = stamp.match(line);
-        if (match.hasMatch())
-            messages << line.mid(match.capturedLength());
-    }
-    return messages;
-}
-
-} // namespace
 
 // Starts the real executable under the test's X server with a temporary home.
 class TestStartup : public QObject
@@ -119,7 +99,7 @@ void TestStartup::windowOpensAndClosesInOrder()
 
     // The log lives in a folder named after the executable.
     const QString logPath = zemko::testRoot() + QStringLiteral("/data/zemko-player/log.txt");
-    const QStringList messages = logMessages(logPath);
+    const QStringList messages = playerLogMessages(logPath);
     const QString pathLine = QStringLiteral("打开app创建log文件路径： ") + logPath;
     QCOMPARE(messages.count(pathLine), run);
     QCOMPARE(messages.first(), pathLine);
