@@ -501,6 +501,17 @@ void RecordStore::selectRecord(TableKind kind, int limit, const Row &conditions,
     callback(*record, found);
 }
 
+std::optional<VideoMessage> RecordStore::storedRecord(const QString &path)
+{
+    std::optional<VideoMessage> stored;
+    selectRecord(RecordTable, 0, {{QStringLiteral("path"), path}}, {},
+                 [&stored](VideoMessage &record, bool found) {
+                     if (found)
+                         stored = record;
+                 });
+    return stored;
+}
+
 void RecordStore::selectRows(TableKind kind, int limit, const Row &conditions,
                              const QStringList &orderColumns, const RowsCallback &callback)
 {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DbModel;
 class QDateTime;
@@ -81,6 +82,9 @@ public:
     bool insertRows(TableKind kind, const QList<Row> &rows);
     void selectRecord(TableKind kind, int limit, const Row &conditions,
                       const QStringList &orderColumns, const RecordCallback &callback);
+    // The media record stored for path; nullopt when there is none or the
+    // store cannot answer.
+    std::optional<VideoMessage> storedRecord(const QString &path);
     void selectRows(TableKind kind, int limit, const Row &conditions,
                     const QStringList &orderColumns, const RowsCallback &callback);
     // Uses the first condition only.

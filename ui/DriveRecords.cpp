@@ -9,21 +9,11 @@
 
 VideoMessage DriveRecords::recordOf(const QString &path)
 {
-    VideoMessage record;
-    bool found = false;
-    RecordStore::instance().selectRecord(RecordStore::RecordTable, 0,
-                                         {{QStringLiteral("path"), path}}, {},
-                                         [&](VideoMessage &stored, bool ok) {
-                                             if (ok) {
-                                                 record = stored;
-                                                 found = true;
-                                             }
-                                         });
-    if (found)
-        return record;
+    if (const std::optional<VideoMessage> stored = RecordStore::instance().storedRecord(path))
+        return *stored;
     GPSTool tool;
     tool.createVideoForGPSUrl(path);
-    record = *tool.getMessageModel();
+    VideoMessage record = *tool.getMessageModel();
     // A file that went missing since it was listed gets no record.
     if (QFileInfo(path).isFile())
         record.save();

@@ -65,32 +65,17 @@ namespace {
 // The largest G-force in the stored record of path; -1 without one.
 double storedEventPeak(const QString &path)
 {
-    double peak = -1;
-    RecordStore::instance().selectRecord(RecordStore::RecordTable, 0,
-                                         {{QStringLiteral("path"), path}}, {},
-                                         [&peak](VideoMessage &record, bool found) {
-                                             if (found)
-                                                 peak = GSensorEvents::peak(record);
-                                         });
-    return peak;
+    const std::optional<VideoMessage> record = RecordStore::instance().storedRecord(path);
+    return record ? GSensorEvents::peak(*record) : -1;
 }
 
 // The file's media record from the store, or probed now when it has none.
 VideoMessage storedOrProbedRecord(const QString &path)
 {
-    VideoMessage record;
-    bool stored = false;
-    RecordStore::instance().selectRecord(RecordStore::RecordTable, 0,
-                                         {{QStringLiteral("path"), path}}, {},
-                                         [&](VideoMessage &found, bool ok) {
-                                             if (ok) {
-                                                 record = found;
-                                                 stored = true;
-                                             }
-                                         });
-    if (stored && record.width.toInt() > 0 && record.height.toInt() > 0) {
+    const std::optional<VideoMessage> record = RecordStore::instance().storedRecord(path);
+    if (record && record->width.toInt() > 0 && record->height.toInt() > 0) {
         qDebug().noquote() << " 数据库返回成功 ";
-        return record;
+        return *record;
     }
     qDebug().noquote() << " 开始解析gps数据 ";
     VideoMessage probed;
