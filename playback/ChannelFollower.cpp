@@ -4,8 +4,6 @@
 
 #include <QDebug>
 
-#include <chrono>
-
 namespace {
 
 constexpr double kDefaultFrameIntervalMs = 1000.0 / 30.0;
@@ -115,9 +113,7 @@ void ChannelFollower::check()
     if (interval <= 0.0)
         interval = kDefaultFrameIntervalMs;
     const qint64 now = m_clock.elapsed();
-    const qint64 wallUs = std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::steady_clock::now().time_since_epoch())
-                              .count();
+    const qint64 wallUs = PlayObject::clockMicroseconds();
     for (int i = 1; i < m_channels.size(); ++i) {
         Follower &follower = *m_followers.at(size_t(i));
         if (follower.holding || follower.nudging || now < follower.busyUntilMs)

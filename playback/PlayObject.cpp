@@ -152,6 +152,13 @@ QStringList PlayObject::quietVlcArguments()
     return {QStringLiteral("--quiet"), QStringLiteral("--aout=adummy")};
 }
 
+qint64 PlayObject::clockMicroseconds()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 void PlayObject::setSizeProvider(SizeProvider provider)
 {
     m_sizeProvider = std::move(provider);
@@ -428,10 +435,7 @@ void PlayObject::handleEvent(const libvlc_event_t *event)
         // libvlc sends TimeChanged right after every PositionChanged, with the
         // time that libvlc_media_player_get_time would answer.
         emit positionChanged(event->u.media_player_time_changed.new_time);
-        emit timeReported(event->u.media_player_time_changed.new_time,
-                          std::chrono::duration_cast<std::chrono::microseconds>(
-                              std::chrono::steady_clock::now().time_since_epoch())
-                              .count());
+        emit timeReported(event->u.media_player_time_changed.new_time, clockMicroseconds());
         break;
     case libvlc_MediaPlayerSeekableChanged:
         qDebug().noquote() << "libvlcEventChange :seek_" << this;

@@ -52,6 +52,8 @@ public:
 
     // "--quiet" and the dummy audio output: for test machines and CI.
     static QStringList quietVlcArguments();
+    // Now, in microseconds of the monotonic clock timeReported uses.
+    static qint64 clockMicroseconds();
 
     void setSizeProvider(SizeProvider provider);
     void setSnapshotFolderProvider(FolderProvider provider);
