@@ -63,6 +63,11 @@ QRect PictureConverter::viewportLocked(float aspect) const
 
 bool PictureConverter::convert(const Picture &picture)
 {
+    return stage(picture) && publish();
+}
+
+bool PictureConverter::stage(const Picture &picture)
+{
     if (!picture.planes[0] || !picture.planes[1] || !picture.planes[2] || picture.width < 2
         || picture.height < 2)
         return false;
@@ -105,7 +110,17 @@ bool PictureConverter::convert(const Picture &picture)
     m_imageViewports[back] = viewport;
     m_imageAreas[back] = visible;
     m_imageAspects[back] = aspect;
-    m_front = back;
+    m_staged = back;
+    return true;
+}
+
+bool PictureConverter::publish()
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_staged < 0)
+        return false;
+    m_front = m_staged;
+    m_staged = -1;
     m_frontFresh = true;
     return true;
 }
@@ -143,5 +158,6 @@ void PictureConverter::clear()
 {
     QMutexLocker locker(&m_mutex);
     m_front = -1;
+    m_staged = -1;
     m_frontFresh = false;
 }

@@ -46,6 +46,12 @@ public:
     // has not been painted yet (then it is dropped, as the GL view drops
     // frames). Returns whether it was converted.
     bool convert(const Picture &picture);
+    // convert() in two steps, for a producer that converts a picture ahead
+    // of the moment it is due: stage() converts it into the back image,
+    // publish() makes that the front image. Between the two the front image
+    // stays the one painted; a later stage() replaces a staged image.
+    bool stage(const Picture &picture);
+    bool publish();
     // Calls paint with the front image and the rectangle, in device pixels
     // of the current target, that it covers: the rectangle it was made for
     // if the target did not change since, else where its part of the
@@ -76,5 +82,6 @@ private:
     QRect m_imageAreas[2]; // the part of it the image covers
     float m_imageAspects[2] = {0.0f, 0.0f};
     int m_front = -1;
+    int m_staged = -1; // converted, not yet published
     bool m_frontFresh = false;
 };

@@ -547,13 +547,12 @@ void *PlayObject::lock_callback(void *opaque, void **p_pixels)
 void PlayObject::unlock_callback(void *opaque, void *id, void *const *p_pixels)
 {
     Q_UNUSED(p_pixels)
-    self(opaque)->deliverFrame(id);
+    self(opaque)->prepareFrame(id);
 }
 
 void PlayObject::display_callback(void *opaque, void *id)
 {
-    Q_UNUSED(opaque)
-    Q_UNUSED(id)
+    self(opaque)->showFrame(id);
 }
 
 // Runs on libvlc's video thread before it copies a picture: the picture goes
@@ -585,14 +584,23 @@ void *PlayObject::lockFrame(void **pixels)
 }
 
 // Runs on libvlc's video thread after a picture was copied into the set
-// lockFrame handed out.
-void PlayObject::deliverFrame(void *frame)
+// lockFrame handed out, ahead of the moment it is due (libvlc waits for that
+// moment after this, then calls showFrame). The picture is converted now and
+// handed on then: a picture handed on as soon as it is copied shows up to a
+// frame early, by as much as its channel's decoder is ahead, and channels
+// in step would not look it.
+void PlayObject::prepareFrame(void *frame)
 {
     ++m_framesDecoded;
     if (m_awaitingPicture.exchange(false))
         emit firstPicture();
     auto *set = static_cast<FrameSet *>(frame);
     QMutexLocker locker(&m_frameMutex);
+    if (m_preparedSet) {
+        // libvlc dropped the picture before it was due.
+        m_preparedSet->inUse->store(false, std::memory_order_release);
+        m_preparedSet = nullptr;
+    }
     if (m_converter) {
         PictureConverter::Picture picture;
         for (int plane = 0; plane < 3; ++plane)
@@ -601,20 +609,33 @@ void PlayObject::deliverFrame(void *frame)
         picture.height = m_videoHeight;
         picture.fullRange = m_fullRange;
         picture.matrix = m_matrix;
-        if (m_converter->convert(picture)) {
-            emit pictureConverted(picture.width, picture.height);
-        } else {
+        if (!m_converter->stage(picture)) {
             ++m_framesSkipped;
             emit pictureSkipped();
         }
         return;
     }
-    locker.unlock();
     if (!set) {
         ++m_framesSkipped;
         emit pictureSkipped();
         return;
     }
+    m_preparedSet = set;
+}
+
+// Runs on libvlc's video thread when the picture prepareFrame took is due.
+void PlayObject::showFrame(void *frame)
+{
+    QMutexLocker locker(&m_frameMutex);
+    if (m_converter) {
+        if (m_converter->publish())
+            emit pictureConverted(m_videoWidth, m_videoHeight);
+        return;
+    }
+    auto *set = static_cast<FrameSet *>(frame);
+    if (!set || set != m_preparedSet)
+        return;
+    m_preparedSet = nullptr;
     VideoDataPSL data;
     for (int plane = 0; plane < 3; ++plane)
         data.planes[plane] = set->planes[size_t(plane)];
@@ -624,5 +645,6 @@ void PlayObject::deliverFrame(void *frame)
     data.matrix = m_matrix;
     data.lease = std::shared_ptr<void>(
         nullptr, [inUse = set->inUse](void *) { inUse->store(false, std::memory_order_release); });
+    locker.unlock();
     emit updateTexture2D(data);
 }

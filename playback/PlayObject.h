@@ -25,7 +25,8 @@ struct libvlc_event_t;
 // One playback channel: a libvlc player that decodes into our own buffers and
 // hands every picture to a video view as a queued updateTexture2D, or, with a
 // picture converter (the raster path), converts it on libvlc's video thread
-// for the view and tells it with a queued pictureConverted.
+// for the view and tells it with a queued pictureConverted. Either comes at
+// the moment the picture is due, not when libvlc copied it.
 //
 // Threads: all public functions run on the GUI thread. libvlc calls the static
 // callbacks on its own threads; they touch only the frame buffers (under the
@@ -152,7 +153,8 @@ private:
     unsigned negotiateFormat(char *chroma, unsigned *width, unsigned *height, unsigned *pitches,
                              unsigned *lines);
     void *lockFrame(void **pixels);
-    void deliverFrame(void *frame);
+    void prepareFrame(void *frame);
+    void showFrame(void *frame);
     void restartCurrentMedia();
     bool controllable() const;
 
@@ -196,6 +198,9 @@ private:
     };
     static constexpr int kFramePoolSize = 4;
     std::array<FrameSet, kFramePoolSize> m_framePool;
+    // The set of the picture prepared and not yet shown; under the frame
+    // mutex.
+    FrameSet *m_preparedSet = nullptr;
     std::atomic<quint64> m_framesDecoded {0};
     std::atomic<bool> m_awaitingPicture {false};
     std::atomic<quint64> m_framesSkipped {0};

@@ -4,12 +4,15 @@
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <random>
@@ -79,6 +82,7 @@ private slots:
     void releaseStopsEveryCallback();
     void destructionWhilePlaying();
     void heldPicturesAreNeverOverwritten();
+    void picturesAreHandedOnWhenDue();
 
 private:
     QString clip(const QString &name) const { return m_dir.filePath(name); }
@@ -100,6 +104,7 @@ void TestPlayObject::initTestCase()
                                     QStringLiteral("mp4"), 3));
     QVERIFY(zemko::makeQuadrantClip(clip(QStringLiteral("2024_0101_120000_F.MP4")), kClipSize, grey,
                                     false, QStringLiteral("mp4"), 100, 10));
+    QVERIFY(zemko::makeStampedClip(clip(QStringLiteral("stamped.mp4")), kClipSize, 8, 30));
 }
 
 void TestPlayObject::negotiatesVisibleSize_data()
@@ -513,6 +518,45 @@ void TestPlayObject::heldPicturesAreNeverOverwritten()
         }(),
         10000);
     channel->release();
+}
+
+// libvlc copies a picture some time before it is due and waits for that
+// moment before it shows it; a channel hands it on then. Handed on when
+// copied, pictures came early by 8 to 22 ms, a different amount each, and
+// channels whose clocks agree do not show the same picture together.
+void TestPlayObject::picturesAreHandedOnWhenDue()
+{
+    constexpr double kFrameMs = 1000.0 / 30;
+    QMutex mutex;
+    QElapsedTimer clock;
+    clock.start();
+    QHash<int, qint64> handedOn; // frame number -> microseconds
+    auto channel = makeChannel();
+    QObject::connect(
+        channel.get(), &PlayObject::updateTexture2D, channel.get(),
+        [&](const VideoDataPSL &frame) {
+            const int number = zemko::stampedFrameNumber(
+                reinterpret_cast<const uchar *>(frame.planes[0].constData()), frame.width);
+            QMutexLocker locker(&mutex);
+            handedOn.insert(number, clock.nsecsElapsed() / 1000);
+        },
+        Qt::DirectConnection);
+    channel->setMedia(clip(QStringLiteral("stamped.mp4")));
+    QTest::qWait(6000);
+    channel->release();
+
+    // When each picture of seconds 1 to 5 came, against a steady 30 fps
+    // cadence: the spread of the middle 80 %.
+    std::vector<double> lateness;
+    for (int number = 30; number < 150; ++number)
+        if (handedOn.contains(number))
+            lateness.push_back(handedOn.value(number) / 1000.0 - number * kFrameMs);
+    QVERIFY2(lateness.size() > 100, qPrintable(QString::number(lateness.size())));
+    std::sort(lateness.begin(), lateness.end());
+    const double spread = lateness.at(lateness.size() * 9 / 10) - lateness.at(lateness.size() / 10);
+    qInfo().noquote() << QStringLiteral("handed on within %1 ms of the cadence (80 % of pictures)")
+                             .arg(spread, 0, 'f', 1);
+    QVERIFY2(spread < 5.0, qPrintable(QString::number(spread)));
 }
 
 ZEMKO_TEST_GUILESS_MAIN(TestPlayObject)
