@@ -63,6 +63,11 @@ QRect PictureConverter::viewportLocked(float aspect) const
 
 bool PictureConverter::convert(const Picture &picture)
 {
+    {
+        QMutexLocker locker(&m_mutex);
+        if (m_front >= 0 && m_frontFresh)
+            return false;
+    }
     return stage(picture) && publish();
 }
 
@@ -78,8 +83,6 @@ bool PictureConverter::stage(const Picture &picture)
     int back = 0;
     {
         QMutexLocker locker(&m_mutex);
-        if (m_front >= 0 && m_frontFresh)
-            return false;
         viewport = viewportLocked(aspect);
         const QSize deviceSize(int(std::lround(m_viewSize.width() * m_devicePixelRatio)),
                                int(std::lround(m_viewSize.height() * m_devicePixelRatio)));
@@ -116,6 +119,8 @@ bool PictureConverter::stage(const Picture &picture)
 
 bool PictureConverter::publish()
 {
+    // Not while another producer scales into the image it would publish.
+    QMutexLocker producer(&m_producerMutex);
     QMutexLocker locker(&m_mutex);
     if (m_staged < 0)
         return false;

@@ -49,7 +49,9 @@ public:
     // convert() in two steps, for a producer that converts a picture ahead
     // of the moment it is due: stage() converts it into the back image,
     // publish() makes that the front image. Between the two the front image
-    // stays the one painted; a later stage() replaces a staged image.
+    // stays the one painted; a later stage() replaces a staged image. Here
+    // the newer picture wins: publish() replaces a front image not painted
+    // yet, since the one due now is the one to show.
     bool stage(const Picture &picture);
     bool publish();
     // Calls paint with the front image and the rectangle, in device pixels

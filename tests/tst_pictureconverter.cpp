@@ -52,7 +52,8 @@ void TestPictureConverter::handOff_data()
     QTest::addRow("a converted picture shows at once") << "=- cA =A";
     QTest::addRow("a staged picture shows once published") << "cA =A sB =A p =B";
     QTest::addRow("nothing staged, nothing published") << "cA =A p! =A";
-    QTest::addRow("a picture not yet painted is not replaced") << "cA sB! p! =A";
+    QTest::addRow("a converted picture waits for the one not yet painted") << "cA cB! =A";
+    QTest::addRow("a published picture replaces the one not yet painted") << "cA sB p =B";
     QTest::addRow("a later staged picture replaces an earlier one") << "sA sB p =B";
     QTest::addRow("clearing forgets the staged picture") << "cA =A sB x p! =-";
 }
