@@ -223,7 +223,7 @@ void PlayObject::setMedia(const QString &path)
     libvlc_media_add_option(media.get(), "--no-xlib");
     if (m_severalChannels) {
         libvlc_media_add_option(media.get(), ":avcodec-threads=1");
-        libvlc_media_add_option(media.get(), ":file-caching=300");
+        libvlc_media_add_option(media.get(), ":file-caching=200");
     }
     libvlc_media_player_set_media(m_player.get(), media.get());
     media.reset();

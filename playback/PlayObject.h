@@ -65,10 +65,13 @@ public:
 
     // Whether the media set next plays beside other channels. Then each
     // decodes with one thread (they share the cores anyway, and every frame
-    // thread keeps pictures of its own) and reads 300 ms ahead instead of
-    // libvlc's second, which lets its decoder fill fewer pictures ahead.
-    // Three 1080p30 channels with the map: 431 -> 405 -> 395 MB peak; a
-    // 1440p60 HEVC front beside a 1080p rear shows 99 % instead of 98 %.
+    // thread keeps pictures of its own) and reads 200 ms ahead instead of
+    // libvlc's second: its decoder keeps about as many pictures decoded
+    // ahead as that time holds (3 MB each at 1080p). Three 1080p30 channels
+    // with the map, 1600x900: 431 MB peak -> 405 (one thread) -> 397
+    // (300 ms) -> 370 (200 ms), still 99.5 % shown; 150 ms would save only
+    // 10 MB more and leave less slack for a slow card. A 1440p60 HEVC front
+    // beside a 1080p rear shows 99 % throughout.
     void setSeveralChannels(bool several);
     void setIdle(bool idle);
     bool isIdle() const { return m_idle; }
