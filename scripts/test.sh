@@ -18,12 +18,16 @@ if [ "$sanitize" = 1 ]; then
     format="'    #%n %p in %f %s:%l (%m+%o)'"
     export ASAN_OPTIONS="log_path=$reports/report:detect_leaks=1:stack_trace_format=$format"
     export LSAN_OPTIONS="exitcode=0"
-    # Undefined behaviour ends the process with its report on standard
-    # error, where ctest shows it beside the failed test.
+    # Undefined behaviour ends the process; its report goes to the same
+    # files (log_path is shared by both sanitizers).
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:stack_trace_format=$format"
     # The package test installs the package into a fresh Debian root: no
     # memory of the project's is checked there, and the normal run has it.
-    set -- -LE package "$@"
+    # A test that fails here gets a second run: the sanitizers slow the
+    # project's code several times, and the tests that measure channels in
+    # step can miss by a frame; every run's reports are judged all the same,
+    # and the normal run allows no second try.
+    set -- --repeat until-pass:2 -LE package "$@"
 else
     build="${ZEMKO_BUILD_DIR:-$root/build}"
     bash "$root/scripts/build.sh"
