@@ -1,4 +1,5 @@
 #include "GpsFixtures.h"
+#include "PlayerLog.h"
 #include "TestEnvironment.h"
 #include "X11Window.h"
 
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,21 +85,7 @@ public:
         return m_window != 0;
     }
 
-    QStringList messages() const
-    {
-        QFile file(logPath());
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            return {};
-        const QRegularExpression stamp(
-            QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} : "));
-        QStringList result;
-        for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-            const auto match = stamp.match(line);
-            if (match.hasMatch())
-                result << line.mid(match.capturedLength());
-        }
-        return result;
-    }
+    QStringList messages() const { return playerLogMessages(logPath()); }
 
     // Waits until the log holds message at least count times.
     bool waitForMessage(const QString &message, int count = 1, int timeoutMs = 30000) const
